@@ -1,0 +1,3 @@
+#include "Application.h"
+
+int main() { return brimvale::Application({}).run(); }

@@ -1,0 +1,175 @@
+#include "platform/display/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cstring>
+#include <system_error>
+
+#include "platform/display/detail/CairoBitmap.h"
+#include "platform/files/Log.h"
+
+namespace platform {
+
+Bitmap::Bitmap(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Bitmap::~Bitmap() = default;
+
+int Bitmap::width() const { return cairo_image_surface_get_width(impl_->surface); }
+int Bitmap::height() const { return cairo_image_surface_get_height(impl_->surface); }
+
+std::shared_ptr<Bitmap> Bitmap::create(int width, int height) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  return wrapSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+}
+
+std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) {
+    log::warn("Cannot read picture {}: {}", file.string(), IMG_GetError());
+    return nullptr;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!rgba) return nullptr;
+  auto bitmap = create(rgba->w, rgba->h);
+  if (!bitmap) {
+    SDL_FreeSurface(rgba);
+    return nullptr;
+  }
+  cairo_surface_t* s = bitmap->impl().surface;
+  cairo_surface_flush(s);
+  auto* dst = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* src = static_cast<const std::uint32_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch / 4;
+    auto* out = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < rgba->w; ++x) {
+      const std::uint32_t p = src[x];
+      const std::uint32_t a = p >> 24;
+      if (a == 255) {
+        out[x] = p;
+      } else {
+        // Cairo wants premultiplied colour.
+        const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        out[x] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
+      }
+    }
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  cairo_surface_mark_dirty(s);
+  return bitmap;
+}
+
+Color Bitmap::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width() || y >= height()) return {0, 0, 0, 0};
+  cairo_surface_t* s = impl_->surface;
+  cairo_surface_flush(s);
+  const auto* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_A8) {
+    return {0, 0, 0, data[static_cast<std::ptrdiff_t>(y) * stride + x] / 255.0};
+  }
+  std::uint32_t p = 0;
+  std::memcpy(&p, data + static_cast<std::ptrdiff_t>(y) * stride + x * 4, 4);
+  const double a = (p >> 24) / 255.0;
+  if (a <= 0) return {0, 0, 0, 0};
+  return {((p >> 16) & 255) / 255.0 / a, ((p >> 8) & 255) / 255.0 / a, (p & 255) / 255.0 / a, a};
+}
+
+std::shared_ptr<Bitmap> Bitmap::scaled(int w, int h) const {
+  auto out = create(w, h);
+  if (!out) return nullptr;
+  cairo_t* cr = cairo_create(out->impl().surface);
+  cairo_scale(cr, static_cast<double>(w) / width(), static_cast<double>(h) / height());
+  cairo_set_source_surface(cr, impl_->surface, 0, 0);
+  // Shrinking by more than half loses detail with plain bilinear sampling.
+  const bool shrinkMuch = w * 2 < width() || h * 2 < height();
+  cairo_pattern_set_filter(cairo_get_source(cr), shrinkMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return out;
+}
+
+std::shared_ptr<Bitmap> Bitmap::luminanceAlpha() const {
+  cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, width(), height());
+  auto out = wrapSurface(a8);
+  if (!out) return nullptr;
+  cairo_surface_flush(impl_->surface);
+  const auto* src = cairo_image_surface_get_data(impl_->surface);
+  const int sstride = cairo_image_surface_get_stride(impl_->surface);
+  auto* dst = cairo_image_surface_get_data(a8);
+  const int dstride = cairo_image_surface_get_stride(a8);
+  for (int y = 0; y < height(); ++y) {
+    for (int x = 0; x < width(); ++x) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, src + static_cast<std::ptrdiff_t>(y) * sstride + x * 4, 4);
+      // Premultiplied, so a transparent pixel is dark and hides.
+      const double lum = 0.299 * ((p >> 16) & 255) + 0.587 * ((p >> 8) & 255) + 0.114 * (p & 255);
+      dst[static_cast<std::ptrdiff_t>(y) * dstride + x] = static_cast<std::uint8_t>(std::clamp(lum + 0.5, 0.0, 255.0));
+    }
+  }
+  cairo_surface_mark_dirty(a8);
+  return out;
+}
+
+std::shared_ptr<Bitmap> Bitmap::tinted(Color tint) const {
+  auto out = create(width(), height());
+  if (!out) return nullptr;
+  cairo_surface_flush(impl_->surface);
+  const auto* src = cairo_image_surface_get_data(impl_->surface);
+  auto* dst = cairo_image_surface_get_data(out->impl().surface);
+  const int stride = cairo_image_surface_get_stride(impl_->surface);
+  const auto ch = [](std::uint32_t v, double f) { return static_cast<std::uint32_t>(std::clamp(v * f + 0.5, 0.0, 255.0)); };
+  for (int y = 0; y < height(); ++y) {
+    for (int x = 0; x < width(); ++x) {
+      std::uint32_t p = 0;
+      const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * stride + x * 4;
+      std::memcpy(&p, src + at, 4);
+      const std::uint32_t q = (ch(p >> 24, tint.a) << 24) | (ch((p >> 16) & 255, tint.r * tint.a) << 16) |
+                              (ch((p >> 8) & 255, tint.g * tint.a) << 8) | ch(p & 255, tint.b * tint.a);
+      std::memcpy(dst + at, &q, 4);
+    }
+  }
+  cairo_surface_mark_dirty(out->impl().surface);
+  return out;
+}
+
+bool Bitmap::save(const std::filesystem::path& file, int jpegQuality) const {
+  const auto ext = file.extension().string();
+  const bool jpeg = ext == ".jpg" || ext == ".jpeg" || ext == ".JPG";
+  std::filesystem::path temp = file;
+  temp += ".writing";
+  cairo_surface_t* s = impl_->surface;
+  cairo_surface_flush(s);
+  bool ok = false;
+  if (!jpeg) {
+    ok = cairo_surface_write_to_png(s, temp.c_str()) == CAIRO_STATUS_SUCCESS;
+  } else {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+      const auto* data = cairo_image_surface_get_data(s);
+      const int stride = cairo_image_surface_get_stride(s);
+      for (int y = 0; y < height(); ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
+                    data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width()) * 4);
+      }
+      ok = IMG_SaveJPG(out, temp.c_str(), jpegQuality) == 0;
+      SDL_FreeSurface(out);
+    }
+  }
+  std::error_code ec;
+  if (ok) std::filesystem::rename(temp, file, ec);
+  if (!ok || ec) {
+    std::filesystem::remove(temp, ec);
+    log::warn("Cannot write picture {}", file.string());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

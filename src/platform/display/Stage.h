@@ -1,0 +1,60 @@
+// The root of the display list, and the road that touches, taps and keys travel.
+// A touch goes front to back: the leaf under it, then its ancestors, then what lies
+// below, each object once, until one answers handled; last to the screen-wide
+// listeners. An object holding a touch's focus gets that touch alone.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Group.h"
+#include "platform/input/Events.h"
+#include "platform/input/Signal.h"
+
+namespace platform {
+
+class Stage {
+ public:
+  Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+  ~Stage();
+
+  [[nodiscard]] Group& root() { return *root_; }
+  [[nodiscard]] const GroupRef& rootRef() const { return root_; }
+
+  // Input in content coordinates.
+  bool dispatchTouch(const TouchEvent& e);
+  bool dispatchTap(const TapEvent& e);
+  bool dispatchKey(const KeyEvent& e) { return keys_.emit(e); }
+
+  // Screen-wide listeners, reached after every object.
+  [[nodiscard]] Subscription onTouch(Signal<TouchEvent>::Listener fn) { return touches_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onTap(Signal<TapEvent>::Listener fn) { return taps_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onKey(Signal<KeyEvent>::Listener fn) { return keys_.listen(std::move(fn)); }
+
+  // The touch with this id goes to the object alone until released, the touch ends
+  // or the object goes. A null object releases it.
+  void setFocus(const DisplayRef& object, std::int64_t touchId);
+  [[nodiscard]] DisplayObject* focusOf(std::int64_t touchId) const;
+
+  // Objects under a point, frontmost first, that can take input there.
+  [[nodiscard]] std::vector<DisplayObject*> hitsAt(Point p) const;
+
+  // Called by a removed object: its drawn area needs painting over.
+  void forgetSubtree(DisplayObject& object);
+  [[nodiscard]] Box takeRemovedDamage() { return std::exchange(removedDamage_, Box{}); }
+
+ private:
+  void collectHits(DisplayObject& o, Point p, std::vector<DisplayObject*>& out) const;
+
+  GroupRef root_;
+  std::map<std::int64_t, std::weak_ptr<DisplayObject>> focus_;
+  Signal<TouchEvent> touches_;
+  Signal<TapEvent> taps_;
+  Signal<KeyEvent> keys_;
+  Box removedDamage_;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// A fresh folder under the system's temporary directory, removed with its contents
+// when the object goes.
+#pragma once
+
+#include <filesystem>
+
+namespace harness {
+
+class TempDir {
+ public:
+  TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir();
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] std::filesystem::path operator/(const std::filesystem::path& p) const { return path_ / p; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace harness
