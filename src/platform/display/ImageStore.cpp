@@ -1,0 +1,104 @@
+#include "platform/display/ImageStore.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace platform {
+
+ImageStore::ImageStore(std::vector<ImageVariant> variants, double deviceScale, std::size_t budgetBytes)
+    : variants_(std::move(variants)), deviceScale_(deviceScale), budget_(budgetBytes) {
+  std::sort(variants_.begin(), variants_.end(), [](auto& a, auto& b) { return a.factor < b.factor; });
+}
+
+namespace {
+std::filesystem::path withSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path out = file.parent_path() / file.stem();
+  out += suffix;
+  out += file.extension();
+  return out;
+}
+
+std::int64_t stampOf(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto t = std::filesystem::last_write_time(file, ec);
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec) return -1;
+  return t.time_since_epoch().count() ^ static_cast<std::int64_t>(size << 20);
+}
+}  // namespace
+
+std::optional<ResolvedImage> ImageStore::resolve(const std::filesystem::path& file) const {
+  // Candidates in order of preference: plain counts as factor 1, index -1.
+  std::vector<ResolvedImage> all{{file, 1}};
+  for (const auto& v : variants_) all.push_back({withSuffix(file, v.suffix), v.factor});
+  std::size_t wanted = 0;
+  for (std::size_t i = 0; i < variants_.size(); ++i) {
+    if (deviceScale_ >= variants_[i].fromScale) wanted = i + 1;
+  }
+  std::vector<std::size_t> order;
+  for (std::size_t i = wanted; i < all.size(); ++i) order.push_back(i);
+  for (std::size_t i = wanted; i-- > 0;) order.push_back(i);
+  std::error_code ec;
+  for (std::size_t i : order) {
+    if (std::filesystem::is_regular_file(all[i].file, ec)) return all[i];
+  }
+  return std::nullopt;
+}
+
+BitmapRef ImageStore::lookup(const Key& key) {
+  const auto it = index_.find(key);
+  if (it == index_.end()) return nullptr;
+  lru_.splice(lru_.begin(), lru_, it->second);
+  return it->second->second;
+}
+
+void ImageStore::store(const Key& key, BitmapRef bitmap) {
+  bytes_ += bitmap->bytes();
+  lru_.emplace_front(key, std::move(bitmap));
+  index_[key] = lru_.begin();
+  // Keep the newest even when it alone is over the budget.
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    bytes_ -= lru_.back().second->bytes();
+    index_.erase(lru_.back().first);
+    lru_.pop_back();
+  }
+}
+
+BitmapRef ImageStore::original(const std::filesystem::path& file) {
+  const Key key{file.string(), stampOf(file), 0, 0};
+  if (key.stamp < 0) return nullptr;
+  if (auto hit = lookup(key)) return hit;
+  std::shared_ptr<Bitmap> bitmap = Bitmap::load(file);
+  if (!bitmap) return nullptr;
+  store(key, bitmap);
+  return bitmap;
+}
+
+BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int pixelHeight) {
+  pixelWidth = std::max(1, pixelWidth);
+  pixelHeight = std::max(1, pixelHeight);
+  const Key key{file.string(), stampOf(file), pixelWidth, pixelHeight};
+  if (key.stamp < 0) return nullptr;
+  if (auto hit = lookup(key)) return hit;
+  // Decode without caching the full-size copy: it is rarely drawn as it is.
+  const Key full{key.file, key.stamp, 0, 0};
+  BitmapRef source = lookup(full);
+  if (!source) source = Bitmap::load(file);
+  if (!source) return nullptr;
+  if (source->width() == pixelWidth && source->height() == pixelHeight) {
+    store(key, source);
+    return source;
+  }
+  BitmapRef scaledCopy = source->scaled(pixelWidth, pixelHeight);
+  if (!scaledCopy) return nullptr;
+  store(key, scaledCopy);
+  return scaledCopy;
+}
+
+void ImageStore::clear() {
+  lru_.clear();
+  index_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace platform

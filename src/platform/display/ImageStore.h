@@ -1,0 +1,65 @@
+// Finds the right size variant of a picture file and keeps decoded pictures,
+// scaled for the window, in a cache of bounded size.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display/Bitmap.h"
+
+namespace platform {
+
+// "@2x" from a device scale of 1.5, and so on.
+struct ImageVariant {
+  std::string suffix;
+  double fromScale;
+  double factor;
+};
+
+struct ResolvedImage {
+  std::filesystem::path file;
+  double factor = 1;  // pixels per content unit of this variant
+};
+
+class ImageStore {
+ public:
+  // deviceScale: screen pixels per content unit of the device profile.
+  ImageStore(std::vector<ImageVariant> variants, double deviceScale, std::size_t budgetBytes = 160u << 20);
+
+  // The variant wanted for the device, else the next larger, else the next smaller,
+  // else the plain file; nothing when no file exists at all.
+  [[nodiscard]] std::optional<ResolvedImage> resolve(const std::filesystem::path& file) const;
+
+  // The picture at that pixel size, decoded and scaled once; nothing if unreadable.
+  [[nodiscard]] BitmapRef get(const std::filesystem::path& file, int pixelWidth, int pixelHeight);
+  // The picture as stored in its file.
+  [[nodiscard]] BitmapRef original(const std::filesystem::path& file);
+
+  [[nodiscard]] std::size_t cachedBytes() const { return bytes_; }
+  void clear();
+
+ private:
+  struct Key {
+    std::string file;
+    std::int64_t stamp;
+    int w, h;
+    auto operator<=>(const Key&) const = default;
+  };
+  BitmapRef lookup(const Key& key);
+  void store(const Key& key, BitmapRef bitmap);
+
+  std::vector<ImageVariant> variants_;
+  double deviceScale_;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::list<std::pair<Key, BitmapRef>> lru_;  // most recent first
+  std::map<Key, std::list<std::pair<Key, BitmapRef>>::iterator> index_;
+};
+
+}  // namespace platform

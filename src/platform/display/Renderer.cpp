@@ -1,0 +1,175 @@
+#include "platform/display/Renderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "platform/display/Group.h"
+#include "platform/display/ImageStore.h"
+#include "platform/display/detail/CairoBitmap.h"
+#include "platform/display/detail/Painter.h"
+
+namespace platform {
+
+Renderer::Renderer(Stage& stage, ImageStore& images, Screen screen, bool antialias)
+    : stage_(stage), images_(images), screen_(screen), antialias_(antialias) {
+  setOutputSize(screen.pixelWidth, screen.pixelHeight);
+}
+
+void Renderer::setOutputSize(int windowWidth, int windowHeight) {
+  const Box b = screen_.box();
+  const double s = std::clamp(std::min(windowWidth / b.width(), windowHeight / b.height()), 0.25, 3.0);
+  const int w = static_cast<int>(std::lround(b.width() * s)), h = static_cast<int>(std::lround(b.height() * s));
+  if (output_ && output_->width() == w && output_->height() == h) return;
+  scale_ = s;
+  output_ = Bitmap::create(w, h);
+  fullRepaint_ = true;
+}
+
+namespace {
+std::uint64_t mix(std::uint64_t h, double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return (h ^ bits) * 0x100000001b3ULL;
+}
+
+std::uint64_t signatureOf(const Affine& m, double alpha, bool visible, std::uint64_t version) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) h = mix(h, v);
+  h = mix(h, visible ? 1.0 : 0.0);
+  h = mix(h, static_cast<double>(version));
+  return h | 1;  // never 0, which means "not drawn yet"
+}
+
+std::uint64_t maskSignature(const Group& g) {
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(g.mask().get());
+  for (double v : {g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY}) h = mix(h, v);
+  return h;
+}
+}  // namespace
+
+// Walks the tree, comparing each leaf with how it was last drawn; returns the area
+// in content units that needs painting.
+Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, bool visible, bool force) {
+  const Affine m = parent * o.localTransform();
+  const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  const bool shown = visible && o.isVisible && a > 0;
+  auto& drawn = o.drawnState;
+  Box damage;
+  if (o.isGroup()) {
+    auto& g = static_cast<Group&>(o);
+    // A group's own signature covers its order among siblings and its mask: when
+    // either changes, everything in it is repainted.
+    const std::uint64_t sig = signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0);
+    const bool regroup = force || drawn.signature == 0 || sig != drawn.signature;
+    drawn.signature = sig | 1;
+    for (const auto& c : g.children()) damage = damage.united(markChanges(*c, m, a, shown, regroup));
+    return damage;
+  }
+  const std::uint64_t sig = signatureOf(m, a, shown, o.contentVersion());
+  if (!force && drawn.drawn == shown && sig == drawn.signature) return {};
+  const Box now = shown ? m.apply(o.localBounds()) : Box{};
+  damage = drawn.drawn ? drawn.bounds.united(now) : now;
+  drawn = {now, sig, shown};
+  return damage;
+}
+
+void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p, const Box& area) const {
+  const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (!o.isVisible || a <= 0) return;
+  const Affine m = parent * o.localTransform();
+  if (!o.isGroup()) {
+    if (!m.apply(o.localBounds()).intersects(area)) return;
+    p.setTransform(m);
+    o.draw(p, a);
+    return;
+  }
+  auto& g = static_cast<Group&>(o);
+  if (!g.mask() || !g.mask()->luminance) {
+    for (const auto& c : g.children()) paint(*c, m, a, p, area);
+    return;
+  }
+  // Children are drawn apart, then shown through the mask's light parts.
+  cairo_save(p.cr);
+  cairo_push_group(p.cr);
+  for (const auto& c : g.children()) paint(*c, m, a, p, area);
+  cairo_pattern_t* drawnChildren = cairo_pop_group(p.cr);
+  const Mask& mask = *g.mask();
+  const Bitmap& lum = *mask.luminance;
+  const Affine place = m * Affine::place(g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY) *
+                       Affine{mask.width / lum.width(), 0, 0, mask.height / lum.height(), -mask.width / 2, -mask.height / 2};
+  p.setTransform(Affine{});
+  cairo_set_source(p.cr, drawnChildren);
+  p.setTransform(place);
+  cairo_mask_surface(p.cr, lum.impl().surface, 0, 0);
+  cairo_pattern_destroy(drawnChildren);
+  cairo_restore(p.cr);
+}
+
+std::optional<PixelRect> Renderer::frame() {
+  const Box screenBox = screen_.box();
+  Box damage = markChanges(stage_.root(), {}, 1, true, fullRepaint_).united(stage_.takeRemovedDamage());
+  if (fullRepaint_) damage = screenBox;
+  fullRepaint_ = false;
+  damage = damage.intersected(screenBox);
+  if (damage.empty()) return std::nullopt;
+
+  // Content units to output pixels, and the damage rounded out to whole pixels.
+  const Affine toPixels = Affine::scaling(scale_) * Affine{1, 0, 0, 1, -screenBox.left, -screenBox.top};
+  const Box px = toPixels.apply(damage);
+  PixelRect r{static_cast<int>(std::floor(px.left)), static_cast<int>(std::floor(px.top)), 0, 0};
+  r.x = std::max(0, r.x - 1);
+  r.y = std::max(0, r.y - 1);
+  r.w = std::min(output_->width(), static_cast<int>(std::ceil(px.right)) + 1) - r.x;
+  r.h = std::min(output_->height(), static_cast<int>(std::ceil(px.bottom)) + 1) - r.y;
+  if (r.w <= 0 || r.h <= 0) return std::nullopt;
+
+  cairo_t* cr = cairo_create(output_->impl().surface);
+  cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+  cairo_clip(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  Painter p(cr, images_, scale_, antialias_);
+  const auto inv = toPixels.inverted();
+  const Box area = inv ? inv->apply(Box{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)}) : screenBox;
+  paint(stage_.root(), toPixels, 1, p, area);
+  cairo_destroy(cr);
+  ++framesDrawn;
+  pixelsDrawn += static_cast<std::uint64_t>(r.w) * r.h;
+  return r;
+}
+
+std::shared_ptr<Bitmap> Renderer::capture(const DisplayObject& object) const {
+  if (object.removed()) return nullptr;
+  const Box bounds = object.contentBounds().intersected(screen_.box());
+  if (bounds.empty()) return nullptr;
+  const double s = screen_.deviceScale();
+  auto out = Bitmap::create(static_cast<int>(std::lround(bounds.width() * s)), static_cast<int>(std::lround(bounds.height() * s)));
+  if (!out) return nullptr;
+  cairo_t* cr = cairo_create(out->impl().surface);
+  Painter p(cr, images_, s, antialias_);
+  const Affine toPixels = Affine::scaling(s) * Affine{1, 0, 0, 1, -bounds.left, -bounds.top};
+  // The parents' transforms and alpha apply; the object is drawn even if a parent is
+  // hidden, as a capture shows the thing asked for.
+  const Group* parent = object.parent();
+  const Affine above = parent ? parent->worldTransform() : Affine{};
+  paint(const_cast<DisplayObject&>(object), toPixels * above, parent ? parent->effectiveAlpha() : 1, p, bounds);
+  cairo_destroy(cr);
+  return out;
+}
+
+std::shared_ptr<Bitmap> Renderer::captureScreen() const {
+  const Box b = screen_.box();
+  const double s = screen_.deviceScale();
+  auto out = Bitmap::create(static_cast<int>(std::lround(b.width() * s)), static_cast<int>(std::lround(b.height() * s)));
+  if (!out) return nullptr;
+  cairo_t* cr = cairo_create(out->impl().surface);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_paint(cr);
+  Painter p(cr, images_, s, antialias_);
+  paint(stage_.root(), Affine::scaling(s) * Affine{1, 0, 0, 1, -b.left, -b.top}, 1, p, b);
+  cairo_destroy(cr);
+  return out;
+}
+
+}  // namespace platform
