@@ -43,7 +43,8 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
   const int stride = cairo_image_surface_get_stride(s);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* src = static_cast<const std::uint32_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch / 4;
+    const auto* src =
+        static_cast<const std::uint32_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch / 4;
     auto* out = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < rgba->w; ++x) {
       const std::uint32_t p = src[x];
@@ -110,7 +111,8 @@ std::shared_ptr<Bitmap> Bitmap::luminanceAlpha() const {
       std::memcpy(&p, src + static_cast<std::ptrdiff_t>(y) * sstride + x * 4, 4);
       // Premultiplied, so a transparent pixel is dark and hides.
       const double lum = 0.299 * ((p >> 16) & 255) + 0.587 * ((p >> 8) & 255) + 0.114 * (p & 255);
-      dst[static_cast<std::ptrdiff_t>(y) * dstride + x] = static_cast<std::uint8_t>(std::clamp(lum + 0.5, 0.0, 255.0));
+      dst[static_cast<std::ptrdiff_t>(y) * dstride + x] =
+          static_cast<std::uint8_t>(std::clamp(lum + 0.5, 0.0, 255.0));
     }
   }
   cairo_surface_mark_dirty(a8);
@@ -124,7 +126,9 @@ std::shared_ptr<Bitmap> Bitmap::tinted(Color tint) const {
   const auto* src = cairo_image_surface_get_data(impl_->surface);
   auto* dst = cairo_image_surface_get_data(out->impl().surface);
   const int stride = cairo_image_surface_get_stride(impl_->surface);
-  const auto ch = [](std::uint32_t v, double f) { return static_cast<std::uint32_t>(std::clamp(v * f + 0.5, 0.0, 255.0)); };
+  const auto ch = [](std::uint32_t v, double f) {
+    return static_cast<std::uint32_t>(std::clamp(v * f + 0.5, 0.0, 255.0));
+  };
   for (int y = 0; y < height(); ++y) {
     for (int x = 0; x < width(); ++x) {
       std::uint32_t p = 0;

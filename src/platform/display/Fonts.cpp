@@ -25,7 +25,8 @@ Fonts::Fonts(const std::filesystem::path& fontFolder) {
             log::warn("Cannot load font {}", path.string());
           }
         }
-        faces_[name] = {row["family"].get<std::string>(), row.value("bold", false), row.value("italic", false)};
+        faces_[name] = {row["family"].get<std::string>(), row.value("bold", false),
+                        row.value("italic", false)};
       }
       if (const auto it = faces_.find("default"); it != faces_.end()) fallback_ = it->second;
     }

@@ -26,7 +26,9 @@ struct Box {
   [[nodiscard]] double height() const { return bottom - top; }
   [[nodiscard]] bool empty() const { return !(right > left && bottom > top); }
   [[nodiscard]] Point centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
-  [[nodiscard]] bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+  [[nodiscard]] bool contains(Point p) const {
+    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+  }
   [[nodiscard]] bool intersects(const Box& o) const {
     return !empty() && !o.empty() && o.left < right && o.right > left && o.top < bottom && o.bottom > top;
   }
@@ -34,7 +36,8 @@ struct Box {
   [[nodiscard]] Box united(const Box& o) const {
     if (empty()) return o;
     if (o.empty()) return *this;
-    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right),
+            std::max(bottom, o.bottom)};
   }
   [[nodiscard]] Box intersected(const Box& o) const {
     Box b{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
@@ -51,7 +54,9 @@ struct Color {
   double a = 1;
 
   // Channels from 0 to 255, as layouts and HUD messages give them.
-  static Color bytes(double r, double g, double b, double a = 255) { return {r / 255, g / 255, b / 255, a / 255}; }
+  static Color bytes(double r, double g, double b, double a = 255) {
+    return {r / 255, g / 255, b / 255, a / 255};
+  }
   friend bool operator==(const Color&, const Color&) = default;
 };
 
@@ -70,8 +75,8 @@ struct Affine {
   [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this after other: first other, then this.
   [[nodiscard]] Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   [[nodiscard]] std::optional<Affine> inverted() const {
     const double det = a * d - b * c;

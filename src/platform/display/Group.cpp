@@ -50,7 +50,8 @@ void Group::adopt(const DisplayRef& child) {
 void Group::becomeRootOf(Stage* s) { stage_ = s; }
 
 std::size_t Group::indexOf(const DisplayObject* child) const {
-  const auto it = std::find_if(children_.begin(), children_.end(), [&](const DisplayRef& c) { return c.get() == child; });
+  const auto it =
+      std::find_if(children_.begin(), children_.end(), [&](const DisplayRef& c) { return c.get() == child; });
   return static_cast<std::size_t>(it - children_.begin());
 }
 

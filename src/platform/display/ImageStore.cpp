@@ -18,11 +18,14 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
   return out;
 }
 
-std::int64_t stampOf(const std::filesystem::path& file) {
+// Changes when the file is rewritten, so that a new picture under an old name loads
+// afresh; nothing when there is no such file.
+std::optional<std::int64_t> stampOf(const std::filesystem::path& file) {
   std::error_code ec;
   const auto t = std::filesystem::last_write_time(file, ec);
+  if (ec) return std::nullopt;
   const auto size = std::filesystem::file_size(file, ec);
-  if (ec) return -1;
+  if (ec) return std::nullopt;
   return t.time_since_epoch().count() ^ static_cast<std::int64_t>(size << 20);
 }
 }  // namespace
@@ -65,8 +68,9 @@ void ImageStore::store(const Key& key, BitmapRef bitmap) {
 }
 
 BitmapRef ImageStore::original(const std::filesystem::path& file) {
-  const Key key{file.string(), stampOf(file), 0, 0};
-  if (key.stamp < 0) return nullptr;
+  const auto stamp = stampOf(file);
+  if (!stamp) return nullptr;
+  const Key key{file.string(), *stamp, 0, 0};
   if (auto hit = lookup(key)) return hit;
   std::shared_ptr<Bitmap> bitmap = Bitmap::load(file);
   if (!bitmap) return nullptr;
@@ -77,8 +81,9 @@ BitmapRef ImageStore::original(const std::filesystem::path& file) {
 BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int pixelHeight) {
   pixelWidth = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
-  const Key key{file.string(), stampOf(file), pixelWidth, pixelHeight};
-  if (key.stamp < 0) return nullptr;
+  const auto stamp = stampOf(file);
+  if (!stamp) return nullptr;
+  const Key key{file.string(), *stamp, pixelWidth, pixelHeight};
   if (auto hit = lookup(key)) return hit;
   // Decode without caching the full-size copy: it is rarely drawn as it is.
   const Key full{key.file, key.stamp, 0, 0};

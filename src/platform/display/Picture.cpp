@@ -11,7 +11,8 @@ namespace platform {
 Picture::Picture(std::optional<std::filesystem::path> file, double width, double height)
     : file_(std::move(file)), w_(width), h_(height) {}
 
-Picture::Picture(BitmapRef pixels, double width, double height) : pixels_(std::move(pixels)), w_(width), h_(height) {}
+Picture::Picture(BitmapRef pixels, double width, double height)
+    : pixels_(std::move(pixels)), w_(width), h_(height) {}
 
 namespace {
 // Paints pixels into the box, filtered bilinearly.

@@ -19,7 +19,8 @@ Renderer::Renderer(Stage& stage, ImageStore& images, Screen screen, bool antiali
 void Renderer::setOutputSize(int windowWidth, int windowHeight) {
   const Box b = screen_.box();
   const double s = std::clamp(std::min(windowWidth / b.width(), windowHeight / b.height()), 0.25, 3.0);
-  const int w = static_cast<int>(std::lround(b.width() * s)), h = static_cast<int>(std::lround(b.height() * s));
+  const int w = static_cast<int>(std::lround(b.width() * s)),
+            h = static_cast<int>(std::lround(b.height() * s));
   if (output_ && output_->width() == w && output_->height() == h) return;
   scale_ = s;
   output_ = Bitmap::create(w, h);
@@ -60,7 +61,8 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
     auto& g = static_cast<Group&>(o);
     // A group's own signature covers its order among siblings and its mask: when
     // either changes, everything in it is repainted.
-    const std::uint64_t sig = signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0);
+    const std::uint64_t sig =
+        signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0);
     const bool regroup = force || drawn.signature == 0 || sig != drawn.signature;
     drawn.signature = sig | 1;
     for (const auto& c : g.children()) damage = damage.united(markChanges(*c, m, a, shown, regroup));
@@ -74,7 +76,9 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
   return damage;
 }
 
-void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p, const Box& area) const {
+// `area` is in output pixels: leaves wholly outside it are skipped.
+void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p,
+                     const Box& area) const {
   const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (!o.isVisible || a <= 0) return;
   const Affine m = parent * o.localTransform();
@@ -96,8 +100,9 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
   cairo_pattern_t* drawnChildren = cairo_pop_group(p.cr);
   const Mask& mask = *g.mask();
   const Bitmap& lum = *mask.luminance;
-  const Affine place = m * Affine::place(g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY) *
-                       Affine{mask.width / lum.width(), 0, 0, mask.height / lum.height(), -mask.width / 2, -mask.height / 2};
+  const Affine place =
+      m * Affine::place(g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY) *
+      Affine{mask.width / lum.width(), 0, 0, mask.height / lum.height(), -mask.width / 2, -mask.height / 2};
   p.setTransform(Affine{});
   cairo_set_source(p.cr, drawnChildren);
   p.setTransform(place);
@@ -108,7 +113,7 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
 
 std::optional<PixelRect> Renderer::frame() {
   const Box screenBox = screen_.box();
-  Box damage = markChanges(stage_.root(), {}, 1, true, fullRepaint_).united(stage_.takeRemovedDamage());
+  Box damage = markChanges(stage_.top(), {}, 1, true, fullRepaint_).united(stage_.takeRemovedDamage());
   if (fullRepaint_) damage = screenBox;
   fullRepaint_ = false;
   damage = damage.intersected(screenBox);
@@ -130,9 +135,7 @@ std::optional<PixelRect> Renderer::frame() {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   Painter p(cr, images_, scale_, antialias_);
-  const auto inv = toPixels.inverted();
-  const Box area = inv ? inv->apply(Box{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)}) : screenBox;
-  paint(stage_.root(), toPixels, 1, p, area);
+  paint(stage_.top(), toPixels, 1, p, Box{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)});
   cairo_destroy(cr);
   ++framesDrawn;
   pixelsDrawn += static_cast<std::uint64_t>(r.w) * r.h;
@@ -144,7 +147,8 @@ std::shared_ptr<Bitmap> Renderer::capture(const DisplayObject& object) const {
   const Box bounds = object.contentBounds().intersected(screen_.box());
   if (bounds.empty()) return nullptr;
   const double s = screen_.deviceScale();
-  auto out = Bitmap::create(static_cast<int>(std::lround(bounds.width() * s)), static_cast<int>(std::lround(bounds.height() * s)));
+  auto out = Bitmap::create(static_cast<int>(std::lround(bounds.width() * s)),
+                            static_cast<int>(std::lround(bounds.height() * s)));
   if (!out) return nullptr;
   cairo_t* cr = cairo_create(out->impl().surface);
   Painter p(cr, images_, s, antialias_);
@@ -153,7 +157,8 @@ std::shared_ptr<Bitmap> Renderer::capture(const DisplayObject& object) const {
   // hidden, as a capture shows the thing asked for.
   const Group* parent = object.parent();
   const Affine above = parent ? parent->worldTransform() : Affine{};
-  paint(const_cast<DisplayObject&>(object), toPixels * above, parent ? parent->effectiveAlpha() : 1, p, bounds);
+  paint(const_cast<DisplayObject&>(object), toPixels * above, parent ? parent->effectiveAlpha() : 1, p,
+        Box{0, 0, double(out->width()), double(out->height())});
   cairo_destroy(cr);
   return out;
 }
@@ -161,13 +166,15 @@ std::shared_ptr<Bitmap> Renderer::capture(const DisplayObject& object) const {
 std::shared_ptr<Bitmap> Renderer::captureScreen() const {
   const Box b = screen_.box();
   const double s = screen_.deviceScale();
-  auto out = Bitmap::create(static_cast<int>(std::lround(b.width() * s)), static_cast<int>(std::lround(b.height() * s)));
+  auto out = Bitmap::create(static_cast<int>(std::lround(b.width() * s)),
+                            static_cast<int>(std::lround(b.height() * s)));
   if (!out) return nullptr;
   cairo_t* cr = cairo_create(out->impl().surface);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   Painter p(cr, images_, s, antialias_);
-  paint(stage_.root(), Affine::scaling(s) * Affine{1, 0, 0, 1, -b.left, -b.top}, 1, p, b);
+  paint(stage_.top(), Affine::scaling(s) * Affine{1, 0, 0, 1, -b.left, -b.top}, 1, p,
+        Box{0, 0, double(out->width()), double(out->height())});
   cairo_destroy(cr);
   return out;
 }

@@ -48,7 +48,9 @@ class RectShape : public Shape {
       changed();
     }
   }
-  [[nodiscard]] Box localBounds() const override { return {-anchorX * w_, -anchorY * h_, (1 - anchorX) * w_, (1 - anchorY) * h_}; }
+  [[nodiscard]] Box localBounds() const override {
+    return {-anchorX * w_, -anchorY * h_, (1 - anchorX) * w_, (1 - anchorY) * h_};
+  }
   void draw(Painter& p, double alpha) const override;
 
  private:

@@ -17,9 +17,12 @@ namespace platform {
 // content units.
 class ImageSheet {
  public:
-  ImageSheet(std::optional<std::filesystem::path> file, double variantFactor, double frameWidth, double frameHeight,
-             int numFrames)
-      : file(std::move(file)), factor(variantFactor), frameWidth(frameWidth), frameHeight(frameHeight),
+  ImageSheet(std::optional<std::filesystem::path> file, double variantFactor, double frameWidth,
+             double frameHeight, int numFrames)
+      : file(std::move(file)),
+        factor(variantFactor),
+        frameWidth(frameWidth),
+        frameHeight(frameHeight),
         numFrames(numFrames) {}
   std::optional<std::filesystem::path> file;
   double factor;  // pixels per content unit in the file
@@ -29,15 +32,17 @@ class ImageSheet {
 
 struct SpriteSequence {
   std::string name = "default";
-  int start = 1;               // first frame, from 1
-  int count = 1;               // frames from start
-  std::vector<int> frames;     // or an explicit list, from 1
-  Millis time{0};              // the whole sequence; 0: one frame per logic frame
-  int loopCount = 0;           // 0: for ever
+  int start = 1;            // first frame, from 1
+  int count = 1;            // frames from start
+  std::vector<int> frames;  // or an explicit list, from 1
+  Millis time{0};           // the whole sequence; 0: one frame per logic frame
+  int loopCount = 0;        // 0: for ever
   bool bounce = false;
 
   [[nodiscard]] int length() const { return frames.empty() ? count : static_cast<int>(frames.size()); }
-  [[nodiscard]] int sheetFrame(int index) const { return frames.empty() ? start + index - 1 : frames[index - 1]; }
+  [[nodiscard]] int sheetFrame(int index) const {
+    return frames.empty() ? start + index - 1 : frames[index - 1];
+  }
 };
 
 class Sprite : public DisplayObject {

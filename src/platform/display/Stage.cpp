@@ -5,9 +5,14 @@
 
 namespace platform {
 
-Stage::Stage() : root_(std::make_shared<Group>()) { root_->becomeRootOf(this); }
+Stage::Stage()
+    : top_(std::make_shared<Group>()), root_(std::make_shared<Group>()), system_(std::make_shared<Group>()) {
+  top_->becomeRootOf(this);
+  top_->insert(root_);
+  top_->insert(system_);
+}
 
-Stage::~Stage() { root_->removeSelf(); }
+Stage::~Stage() { top_->removeSelf(); }
 
 void Stage::setFocus(const DisplayRef& object, std::int64_t touchId) {
   if (object && !object->removed()) {
@@ -41,7 +46,7 @@ void Stage::collectHits(DisplayObject& o, Point p, std::vector<DisplayObject*>& 
 
 std::vector<DisplayObject*> Stage::hitsAt(Point p) const {
   std::vector<DisplayObject*> out;
-  collectHits(*root_, p, out);
+  collectHits(*top_, p, out);
   return out;
 }
 
@@ -49,11 +54,11 @@ namespace {
 // Delivers along leaf, ancestors, then the next leaf below, each object once. Handles
 // keep every object alive while listeners run, and removed ones are skipped.
 template <class Event, class Deliver>
-bool route(const std::vector<DisplayObject*>& hits, const Group* root, const Event& e, Deliver deliver) {
+bool route(const std::vector<DisplayObject*>& hits, const Stage& stage, const Event& e, Deliver deliver) {
   std::vector<DisplayRef> order;
   std::set<const DisplayObject*> seen;
   for (DisplayObject* leaf : hits) {
-    for (DisplayObject* o = leaf; o != nullptr && o != root; o = o->parent()) {
+    for (DisplayObject* o = leaf; o != nullptr && !stage.isLayer(o); o = o->parent()) {
       if (seen.insert(o).second) order.push_back(o->shared_from_this());
     }
   }
@@ -71,8 +76,7 @@ bool Stage::dispatchTouch(const TouchEvent& e) {
     if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) focus_.erase(e.id);
     return handled;
   }
-  if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) focus_.erase(e.id);
-  const bool handled = route(hitsAt({e.x, e.y}), root_.get(), e,
+  const bool handled = route(hitsAt({e.x, e.y}), *this, e,
                              [](DisplayObject& o, const TouchEvent& ev) { return o.deliverTouch(ev); });
   if (handled) return true;
   e.target = nullptr;
@@ -80,7 +84,7 @@ bool Stage::dispatchTouch(const TouchEvent& e) {
 }
 
 bool Stage::dispatchTap(const TapEvent& e) {
-  const bool handled = route(hitsAt({e.x, e.y}), root_.get(), e,
+  const bool handled = route(hitsAt({e.x, e.y}), *this, e,
                              [](DisplayObject& o, const TapEvent& ev) { return o.deliverTap(ev); });
   if (handled) return true;
   e.target = nullptr;

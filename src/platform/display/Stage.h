@@ -21,8 +21,13 @@ class Stage {
   Stage& operator=(const Stage&) = delete;
   ~Stage();
 
+  // The game's objects; what "the stage" means to the layers above.
   [[nodiscard]] Group& root() { return *root_; }
   [[nodiscard]] const GroupRef& rootRef() const { return root_; }
+  // Alerts and text fields, above everything the game draws and first to take input.
+  [[nodiscard]] Group& systemLayer() { return *system_; }
+  // Both, for drawing.
+  [[nodiscard]] Group& top() { return *top_; }
 
   // Input in content coordinates.
   bool dispatchTouch(const TouchEvent& e);
@@ -30,7 +35,9 @@ class Stage {
   bool dispatchKey(const KeyEvent& e) { return keys_.emit(e); }
 
   // Screen-wide listeners, reached after every object.
-  [[nodiscard]] Subscription onTouch(Signal<TouchEvent>::Listener fn) { return touches_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onTouch(Signal<TouchEvent>::Listener fn) {
+    return touches_.listen(std::move(fn));
+  }
   [[nodiscard]] Subscription onTap(Signal<TapEvent>::Listener fn) { return taps_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onKey(Signal<KeyEvent>::Listener fn) { return keys_.listen(std::move(fn)); }
 
@@ -42,6 +49,10 @@ class Stage {
   // Objects under a point, frontmost first, that can take input there.
   [[nodiscard]] std::vector<DisplayObject*> hitsAt(Point p) const;
 
+  [[nodiscard]] bool isLayer(const DisplayObject* o) const {
+    return o == top_.get() || o == root_.get() || o == system_.get();
+  }
+
   // Called by a removed object: its drawn area needs painting over.
   void forgetSubtree(DisplayObject& object);
   [[nodiscard]] Box takeRemovedDamage() { return std::exchange(removedDamage_, Box{}); }
@@ -49,7 +60,9 @@ class Stage {
  private:
   void collectHits(DisplayObject& o, Point p, std::vector<DisplayObject*>& out) const;
 
+  GroupRef top_;
   GroupRef root_;
+  GroupRef system_;
   std::map<std::int64_t, std::weak_ptr<DisplayObject>> focus_;
   Signal<TouchEvent> touches_;
   Signal<TapEvent> taps_;

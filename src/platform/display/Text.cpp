@@ -15,7 +15,10 @@ struct Text::Layout {
 };
 
 Text::Text(std::shared_ptr<TextEngine> engine, std::string text, TextStyle style)
-    : engine_(std::move(engine)), text_(std::move(text)), style_(std::move(style)), layout_(std::make_unique<Layout>()) {
+    : engine_(std::move(engine)),
+      text_(std::move(text)),
+      style_(std::move(style)),
+      layout_(std::make_unique<Layout>()) {
   layout();
 }
 
@@ -61,7 +64,9 @@ void Text::layout() {
   h_ = style_.height > 0 ? style_.height : static_cast<double>(logical.height) / PANGO_SCALE;
 }
 
-Box Text::localBounds() const { return {-anchorX * w_, -anchorY * h_, (1 - anchorX) * w_, (1 - anchorY) * h_}; }
+Box Text::localBounds() const {
+  return {-anchorX * w_, -anchorY * h_, (1 - anchorX) * w_, (1 - anchorY) * h_};
+}
 
 void Text::draw(Painter& p, double alpha) const {
   if (text_.empty()) return;

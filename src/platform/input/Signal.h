@@ -60,8 +60,8 @@ class Signal {
     const std::vector<Slot> snapshot = state->slots;
     for (const Slot& slot : snapshot) {
       if (slot.id > last) break;
-      const bool stillThere =
-          std::any_of(state->slots.begin(), state->slots.end(), [&](const Slot& s) { return s.id == slot.id; });
+      const bool stillThere = std::any_of(state->slots.begin(), state->slots.end(),
+                                          [&](const Slot& s) { return s.id == slot.id; });
       if (stillThere && (*slot.fn)(event)) return true;
     }
     return false;

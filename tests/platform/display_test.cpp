@@ -1,0 +1,195 @@
+// The display list by its pixels: captures, masks, tints, inherited alpha, picture
+// variants, and the renderer repainting only what changed.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "harness/PlatformRig.h"
+#include "harness/TempDir.h"
+#include "platform/files/Log.h"
+
+using namespace platform;
+
+namespace {
+
+// A picture file of one colour, or of two halves (left, right).
+std::filesystem::path writePicture(const std::filesystem::path& file, int w, int h, Color left, Color right) {
+  // Paint through the display itself: a capture of two rectangles at 1 unit a pixel.
+  auto config = harness::testDisplay(480, 320);
+  harness::PlatformRig flat(config);
+  auto a = flat.display().newRect(w / 2.0, h);
+  a->anchorX = a->anchorY = 0;
+  a->setFillColor(left);
+  auto b = flat.display().newRect(w / 2.0, h);
+  b->anchorX = b->anchorY = 0;
+  b->x = w / 2.0;
+  b->setFillColor(right);
+  auto group = flat.display().newGroup();
+  group->insert(a);
+  group->insert(b);
+  auto pixels = flat.display().capture(*group);
+  EXPECT_TRUE(pixels && pixels->save(file));
+  return file;
+}
+
+bool near(Color c, Color want, double tolerance = 0.02) {
+  return std::abs(c.r - want.r) < tolerance && std::abs(c.g - want.g) < tolerance &&
+         std::abs(c.b - want.b) < tolerance && std::abs(c.a - want.a) < tolerance;
+}
+
+const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1, 1}, black{0, 0, 0, 1};
+
+}  // namespace
+
+TEST(Display, CaptureSizeIsBoundsOverContentScaleAndClipsToScreen) {
+  harness::PlatformRig rig;  // 960x640: half a unit per pixel
+  auto r = rig.display().newRect(100, 50);
+  r->x = 100;
+  r->y = 100;
+  r->setFillColor(red);
+  auto pixels = rig.display().capture(*r);
+  ASSERT_TRUE(pixels);
+  EXPECT_EQ(pixels->width(), 200);
+  EXPECT_EQ(pixels->height(), 100);
+  EXPECT_TRUE(near(pixels->pixel(100, 50), red));
+
+  r->x = 470;  // half off the right edge
+  auto clipped = rig.display().capture(*r);
+  ASSERT_TRUE(clipped);
+  EXPECT_EQ(clipped->width(), 120);  // 60 units on screen
+
+  // Changes made just before are in it.
+  r->setFillColor(blue);
+  EXPECT_TRUE(near(rig.display().capture(*r)->pixel(10, 10), blue));
+
+  r->x = 1000;
+  EXPECT_EQ(rig.display().capture(*r), nullptr);
+}
+
+TEST(Display, AlphaAndVisibilityAreInherited) {
+  harness::PlatformRig rig;
+  auto g = rig.display().newGroup();
+  auto r = rig.display().newRect(480, 320, g.get());
+  r->anchorX = r->anchorY = 0;
+  g->alpha = 0.5;
+  auto shot = rig.shot();
+  EXPECT_TRUE(near(shot->pixel(10, 10), {0.5, 0.5, 0.5, 1}, 0.03));
+  g->isVisible = false;
+  EXPECT_TRUE(near(rig.shot()->pixel(10, 10), black));
+}
+
+TEST(Display, AMaskShowsTheGroupThroughItsLightPartsAndMoves) {
+  harness::TempDir dir;
+  const auto maskFile = writePicture(dir / "mask.png", 100, 100, white, black);
+  harness::PlatformRig rig;
+  auto g = rig.display().newGroup();
+  auto r = rig.display().newRect(480, 320, g.get());
+  r->anchorX = r->anchorY = 0;
+  r->setFillColor(red);
+  g->setMask(rig.display().newMask(maskFile));
+  g->maskX = 100;
+  g->maskY = 100;
+  auto shot = rig.shot();                                   // pixels are half units
+  EXPECT_TRUE(near(shot->pixel(2 * 70, 2 * 100), red));     // light half
+  EXPECT_TRUE(near(shot->pixel(2 * 130, 2 * 100), black));  // dark half
+  EXPECT_TRUE(near(shot->pixel(2 * 300, 2 * 100), black));  // outside the mask
+  g->maskRotation = 180;                                    // the light half now lies right
+  shot = rig.shot();
+  EXPECT_TRUE(near(shot->pixel(2 * 70, 2 * 100), black));
+  EXPECT_TRUE(near(shot->pixel(2 * 130, 2 * 100), red));
+}
+
+TEST(Display, PicturesTakeTheWantedVariantOrTheNearestAndCanBeTinted) {
+  harness::TempDir dir;
+  writePicture(dir / "thing.png", 40, 40, red, red);
+  writePicture(dir / "thing@3x.png", 120, 120, blue, blue);
+  harness::PlatformRig rig;  // device scale 2: wants @2x, which is missing
+  auto p = rig.display().newImage(dir / "thing.png", 40, 40);
+  EXPECT_EQ(p->file()->filename(), "thing@3x.png");
+  p->x = p->y = 100;
+  EXPECT_TRUE(near(rig.shot()->pixel(200, 200), blue));
+  p->setFillColor({1, 1, 1, 0.5});
+  EXPECT_TRUE(near(rig.shot()->pixel(200, 200), {0, 0, 0.5, 1}, 0.03));
+
+  harness::PlatformRig small(harness::testDisplay(480, 320));  // scale 1: the plain file
+  EXPECT_EQ(small.display().newImage(dir / "thing.png", 40, 40)->file()->filename(), "thing.png");
+  EXPECT_DOUBLE_EQ(small.display().imageSize(dir / "thing.png")->width, 40);
+}
+
+TEST(Display, AMissingOrDamagedPictureIsEmptyAndLogged) {
+  harness::TempDir dir;
+  std::ofstream(dir / "broken.png") << "not a picture";
+  std::vector<std::string> lines;
+  log::setSink([&](log::Level, const std::string& l) { lines.push_back(l); });
+  harness::PlatformRig rig;
+  auto missing = rig.display().newImage(dir / "nothing.png", 10, 10);
+  auto broken = rig.display().newImage(dir / "broken.png", 10, 10);
+  broken->x = broken->y = 50;
+  EXPECT_FALSE(missing->loaded());
+  EXPECT_TRUE(near(rig.shot()->pixel(100, 100), black));
+  log::setSink(nullptr);
+  EXPECT_GE(lines.size(), 2u);
+}
+
+TEST(Display, TheRendererRepaintsOnlyWhatChanged) {
+  harness::PlatformRig rig;
+  auto& renderer = rig.display().renderer();
+  auto still = rig.display().newRect(480, 320);
+  still->anchorX = still->anchorY = 0;
+  auto mover = rig.display().newRect(10, 10);
+  mover->x = mover->y = 100;
+  ASSERT_TRUE(renderer.frame());  // the first frame paints everything
+  const auto before = renderer.framesDrawn;
+  for (int i = 0; i < 5; ++i) {
+    // Setting a field to its value, or raising what is already in front, is no change.
+    still->x = 0;
+    mover->toFront();
+    still->toBack();
+    EXPECT_FALSE(renderer.frame());
+  }
+  EXPECT_EQ(renderer.framesDrawn, before);
+  mover->x = 110;
+  const auto area = renderer.frame();
+  ASSERT_TRUE(area);
+  EXPECT_LT(area->w * area->h, 50 * 30);  // the old and new places only
+  mover->removeSelf();
+  EXPECT_TRUE(renderer.frame());
+}
+
+TEST(Display, GroupsSizeByTheirChildrenAndInsertingReparents) {
+  harness::PlatformRig rig;
+  auto a = rig.display().newGroup();
+  auto b = rig.display().newGroup();
+  auto r = rig.display().newRect(20, 10, a.get());
+  r->x = 50;
+  EXPECT_DOUBLE_EQ(a->width(), 20);
+  r->xScale = 2;
+  EXPECT_DOUBLE_EQ(a->width(), 40);
+  b->x = 100;
+  b->insert(r);  // local coordinates stay
+  EXPECT_EQ(r->parent(), b.get());
+  EXPECT_DOUBLE_EQ(r->contentBounds().left, 130);
+  EXPECT_EQ(a->numChildren(), 0u);
+  auto top = rig.display().newRect(1, 1);
+  EXPECT_EQ(rig.stage().children().back(), top);
+  b->removeSelf();
+  EXPECT_TRUE(r->removed());
+  r->removeSelf();
+}
+
+TEST(Display, TextIsDrawnAndWraps) {
+  harness::PlatformRig rig;
+  auto line = rig.display().newText("It's locked.", "Helvetica", 20);
+  auto box = rig.display().newText("A longer text that has to wrap in a narrow box", "Helvetica", 20, 120);
+  EXPECT_GT(line->width(), 60);
+  EXPECT_DOUBLE_EQ(box->width(), 120);
+  EXPECT_GT(box->height(), 2 * line->height());
+  line->x = 240;
+  line->y = 160;
+  auto pixels = rig.display().capture(*line);
+  ASSERT_TRUE(pixels);
+  int lit = 0;
+  for (int y = 0; y < pixels->height(); ++y)
+    for (int x = 0; x < pixels->width(); ++x) lit += pixels->pixel(x, y).a > 0.5;
+  EXPECT_GT(lit, 100);
+}
