@@ -33,6 +33,9 @@ class Stage {
   bool dispatchTouch(const TouchEvent& e);
   bool dispatchTap(const TapEvent& e);
   bool dispatchKey(const KeyEvent& e) { return keys_.emit(e); }
+  bool dispatchText(const TextInputEvent& e) { return text_.emit(e); }
+  bool dispatchMouse(const MouseEvent& e) { return mouse_.emit(e); }
+  bool dispatchAxis(const AxisEvent& e) { return axes_.emit(e); }
 
   // Screen-wide listeners, reached after every object.
   [[nodiscard]] Subscription onTouch(Signal<TouchEvent>::Listener fn) {
@@ -40,6 +43,10 @@ class Stage {
   }
   [[nodiscard]] Subscription onTap(Signal<TapEvent>::Listener fn) { return taps_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onKey(Signal<KeyEvent>::Listener fn) { return keys_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onText(Signal<TextInputEvent>::Listener fn) { return text_.listen(std::move(fn)); }
+  // The mouse's place and wheel, with or without a button held.
+  [[nodiscard]] Subscription onMouse(Signal<MouseEvent>::Listener fn) { return mouse_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onAxis(Signal<AxisEvent>::Listener fn) { return axes_.listen(std::move(fn)); }
 
   // The touch with this id goes to the object alone until released, the touch ends
   // or the object goes. A null object releases it.
@@ -67,6 +74,9 @@ class Stage {
   Signal<TouchEvent> touches_;
   Signal<TapEvent> taps_;
   Signal<KeyEvent> keys_;
+  Signal<TextInputEvent> text_;
+  Signal<MouseEvent> mouse_;
+  Signal<AxisEvent> axes_;
   Box removedDamage_;
 };
 
