@@ -26,7 +26,7 @@ std::string letters(std::string_view text, Case to) {
 Locale parseLocale(std::string_view name) {
   // language[_COUNTRY][.codeset][@modifier]
   std::string language = letters(name, asciiLower);
-  if (language.empty() || name == "C" || name == "POSIX") return {"en", "US"};
+  if (language.empty() || language == "c" || language == "posix") return {"en", "US"};
   std::string country;
   if (name.size() > language.size() && name[language.size()] == '_') {
     country = letters(name.substr(language.size() + 1), asciiUpper);

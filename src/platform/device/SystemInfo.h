@@ -19,8 +19,8 @@ struct Locale {
   friend bool operator==(const Locale&, const Locale&) = default;
 };
 
-// The locale of a POSIX locale name such as "fr_FR.UTF-8"; English for "C",
-// "POSIX" and an empty name.
+// The locale of a POSIX locale name such as "fr_FR.UTF-8"; English for the
+// neutral "C" and "POSIX" locales and an empty name.
 [[nodiscard]] Locale parseLocale(std::string_view name);
 // The player's locale from LC_ALL, LC_MESSAGES or LANG, the first one set.
 [[nodiscard]] Locale localeFromEnvironment();
