@@ -357,8 +357,8 @@ Http::Id Http::request(HttpRequest request, RequestDone done) {
 
 Http::Id Http::download(HttpRequest request, fs::path file, DownloadDone done) {
   fs::path target = file;
+  // Failures are the caller's to report: some downloads are meant to fail silently.
   return submit(std::move(request), std::move(file), [done = std::move(done), target](Outcome& o) {
-    if (!o.error.empty()) log::warn("Download of {} failed: {}", target.string(), o.error);
     if (done) done(HttpDownload{std::move(o.error), o.status, target});
   });
 }
