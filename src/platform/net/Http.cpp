@@ -89,8 +89,12 @@ struct Http::Outcome {
 
 class Http::Worker {
  public:
+  // Without a transfer engine there is no thread: every transfer fails at once.
   Worker() : multi_(curl_multi_init()) {
-    if (!multi_) log::error("HTTP is unavailable: the transfer library did not start");
+    if (!multi_) {
+      log::error("HTTP is unavailable: the transfer library did not start");
+      return;
+    }
     thread_ = std::thread([this] { run(); });
   }
 
@@ -100,13 +104,14 @@ class Http::Worker {
       stopping_ = true;
     }
     wake();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
   }
 
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
   void start(Id id, HttpRequest request, fs::path file) {
+    if (!multi_) return fail(id, "HTTP is unavailable");
     {
       const std::lock_guard lock(mutex_);
       incoming_.push_back(Job{id, std::move(request), std::move(file)});
@@ -184,7 +189,6 @@ class Http::Worker {
         if (!cancelled.contains(job.id)) begin(std::move(job));
       }
       for (const Id id : cancelled) abandon(id);
-      if (!multi_) continue;
       int running = 0;
       curl_multi_perform(multi_.get(), &running);
       int left = 0;
@@ -204,7 +208,6 @@ class Http::Worker {
   void fail(Id id, std::string error) { report(Outcome{id, std::move(error), 0, {}}); }
 
   void begin(Job job) {
-    if (!multi_) return fail(job.id, "HTTP is unavailable");
     auto t = std::make_unique<Transfer>();
     t->job = std::move(job);
     t->easy.reset(curl_easy_init());
