@@ -57,14 +57,17 @@ bool operator==(const Value& a, const Value& b) {
 
 nlohmann::json Value::toJson() const {
   switch (v_.index()) {
-    case 0: return nullptr;
-    case 1: return std::get<bool>(v_);
+    case 0:
+      return nullptr;
+    case 1:
+      return std::get<bool>(v_);
     case 2: {
       const double d = std::get<double>(v_);
       if (std::isfinite(d) && d == std::floor(d) && std::abs(d) < 9.0e15) return static_cast<std::int64_t>(d);
       return std::isfinite(d) ? nlohmann::json(d) : nlohmann::json(nullptr);
     }
-    case 3: return std::get<std::string>(v_);
+    case 3:
+      return std::get<std::string>(v_);
     case 4: {
       const auto& r = *std::get<RecordRef>(v_);
       if (r.empty()) return nlohmann::json::array();
@@ -82,11 +85,14 @@ nlohmann::json Value::toJson() const {
 
 Value Value::fromJson(const nlohmann::json& j) {
   switch (j.type()) {
-    case nlohmann::json::value_t::boolean: return j.get<bool>();
+    case nlohmann::json::value_t::boolean:
+      return j.get<bool>();
     case nlohmann::json::value_t::number_integer:
     case nlohmann::json::value_t::number_unsigned:
-    case nlohmann::json::value_t::number_float: return j.get<double>();
-    case nlohmann::json::value_t::string: return j.get<std::string>();
+    case nlohmann::json::value_t::number_float:
+      return j.get<double>();
+    case nlohmann::json::value_t::string:
+      return j.get<std::string>();
     case nlohmann::json::value_t::object: {
       Record r;
       for (const auto& [k, v] : j.items()) r[k] = fromJson(v);
@@ -97,7 +103,8 @@ Value Value::fromJson(const nlohmann::json& j) {
       for (const auto& v : j) l.push_back(fromJson(v));
       return list(std::move(l));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

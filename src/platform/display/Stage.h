@@ -43,7 +43,9 @@ class Stage {
   }
   [[nodiscard]] Subscription onTap(Signal<TapEvent>::Listener fn) { return taps_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onKey(Signal<KeyEvent>::Listener fn) { return keys_.listen(std::move(fn)); }
-  [[nodiscard]] Subscription onText(Signal<TextInputEvent>::Listener fn) { return text_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onText(Signal<TextInputEvent>::Listener fn) {
+    return text_.listen(std::move(fn));
+  }
   // The mouse's place and wheel, with or without a button held.
   [[nodiscard]] Subscription onMouse(Signal<MouseEvent>::Listener fn) { return mouse_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onAxis(Signal<AxisEvent>::Listener fn) { return axes_.listen(std::move(fn)); }

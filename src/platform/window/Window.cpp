@@ -16,19 +16,32 @@ namespace {
 std::string keyName(SDL_Keycode key) {
   switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return "enter";
-    case SDLK_BACKSPACE: return "backspace";
-    case SDLK_ESCAPE: return "escape";
-    case SDLK_AC_BACK: return "back";
-    case SDLK_LEFT: return "left";
-    case SDLK_RIGHT: return "right";
-    case SDLK_UP: return "up";
-    case SDLK_DOWN: return "down";
-    case SDLK_SPACE: return "space";
-    case SDLK_TAB: return "tab";
-    case SDLK_DELETE: return "deleteForward";
-    case SDLK_F11: return "f11";
-    default: break;
+    case SDLK_KP_ENTER:
+      return "enter";
+    case SDLK_BACKSPACE:
+      return "backspace";
+    case SDLK_ESCAPE:
+      return "escape";
+    case SDLK_AC_BACK:
+      return "back";
+    case SDLK_LEFT:
+      return "left";
+    case SDLK_RIGHT:
+      return "right";
+    case SDLK_UP:
+      return "up";
+    case SDLK_DOWN:
+      return "down";
+    case SDLK_SPACE:
+      return "space";
+    case SDLK_TAB:
+      return "tab";
+    case SDLK_DELETE:
+      return "deleteForward";
+    case SDLK_F11:
+      return "f11";
+    default:
+      break;
   }
   const char* name = SDL_GetKeyName(key);
   std::string out = name ? name : "";
@@ -74,7 +87,8 @@ struct Window::Impl {
     const Bitmap& out = r.output();
     if (!texture || textureW != out.width() || textureH != out.height()) {
       if (texture) SDL_DestroyTexture(texture);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, out.width(), out.height());
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                  out.width(), out.height());
       textureW = out.width();
       textureH = out.height();
       upload({0, 0, textureW, textureH});
@@ -92,7 +106,8 @@ struct Window::Impl {
     cairo_surface_t* s = out.impl().surface;
     cairo_surface_flush(s);
     const int stride = cairo_image_surface_get_stride(s);
-    const unsigned char* data = cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(rect.y) * stride + rect.x * 4;
+    const unsigned char* data =
+        cairo_image_surface_get_data(s) + static_cast<std::ptrdiff_t>(rect.y) * stride + rect.x * 4;
     SDL_UpdateTexture(texture, &rect, data, stride);
     needsPresent = true;
   }
@@ -112,7 +127,8 @@ struct Window::Impl {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window, &ww, &wh);
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    const double hx = ww > 0 ? static_cast<double>(ow) / ww : 1, hy = wh > 0 ? static_cast<double>(oh) / wh : 1;
+    const double hx = ww > 0 ? static_cast<double>(ow) / ww : 1,
+                 hy = wh > 0 ? static_cast<double>(oh) / wh : 1;
     const Box screen = engine.display().screen().box();
     const double u = (px * hx - dest.x) / dest.w, v = (py * hy - dest.y) / dest.h;
     return {screen.left + u * screen.width(), screen.top + v * screen.height()};
@@ -122,15 +138,26 @@ struct Window::Impl {
     auto& pointer = engine.pointer();
     auto& stage = engine.stage();
     switch (ev.type) {
-      case SDL_QUIT: engine.requestExit(); break;
+      case SDL_QUIT:
+        engine.requestExit();
+        break;
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-          case SDL_WINDOWEVENT_RESIZED: layout(); break;
-          case SDL_WINDOWEVENT_EXPOSED: needsPresent = true; break;
-          case SDL_WINDOWEVENT_MINIMIZED: engine.suspend(); break;
-          case SDL_WINDOWEVENT_RESTORED: engine.resume(); break;
-          default: break;
+          case SDL_WINDOWEVENT_RESIZED:
+            layout();
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            needsPresent = true;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            engine.suspend();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            engine.resume();
+            break;
+          default:
+            break;
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -176,14 +203,17 @@ struct Window::Impl {
       case SDL_KEYUP: {
         const SDL_Keycode k = ev.key.keysym.sym;
         const bool down = ev.type == SDL_KEYDOWN;
-        if (down && !ev.key.repeat && (k == SDLK_F11 || (k == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))) {
+        if (down && !ev.key.repeat &&
+            (k == SDLK_F11 || (k == SDLK_RETURN && (ev.key.keysym.mod & KMOD_ALT)))) {
           self.toggleFullscreen();
           break;
         }
         stage.dispatchKey({keyName(k), down ? KeyPhase::Down : KeyPhase::Up});
         break;
       }
-      case SDL_TEXTINPUT: stage.dispatchText({ev.text.text}); break;
+      case SDL_TEXTINPUT:
+        stage.dispatchText({ev.text.text});
+        break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) {
           pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
@@ -204,7 +234,8 @@ struct Window::Impl {
       case SDL_CONTROLLERAXISMOTION:
         stage.dispatchAxis({ev.caxis.which, ev.caxis.axis, ev.caxis.value / 32767.0});
         break;
-      default: break;
+      default:
+        break;
     }
   }
 };
@@ -217,7 +248,8 @@ Window::Window(Engine& engine, WindowOptions options) : impl_(std::make_unique<I
   const auto [w, h] = options.size.value_or(std::pair{screen.pixelWidth, screen.pixelHeight});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  impl_->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!impl_->window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
   impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
   if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);

@@ -23,12 +23,14 @@ class Painter {
   bool antialias;
 
   void setTransform(const Affine& contentToPixels) {
-    cairo_matrix_t m{contentToPixels.a, contentToPixels.b, contentToPixels.c, contentToPixels.d, contentToPixels.tx,
-                     contentToPixels.ty};
+    cairo_matrix_t m{contentToPixels.a, contentToPixels.b,  contentToPixels.c,
+                     contentToPixels.d, contentToPixels.tx, contentToPixels.ty};
     cairo_set_matrix(cr, &m);
   }
   void setSource(Color c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a * alpha); }
-  void shapeAntialias() { cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE); }
+  void shapeAntialias() {
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  }
 };
 
 }  // namespace platform
