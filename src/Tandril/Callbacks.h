@@ -5,6 +5,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -179,6 +181,8 @@ class Callbacks {
   [[nodiscard]] Value Game_GetFlag(const std::string& name);
   void Game_SetFlag(const std::string& name, Value value);
   void Game_Save();
+  // Leaves the game for the main menu.
+  void Game_Exit();
   [[nodiscard]] std::optional<bool> Game_HasItemBeenPickedUp(const std::string& id);
   void Audio_PlaySFX(const std::string& name);
   [[nodiscard]] std::optional<std::string> Language_GetString(const std::string& key);

@@ -106,6 +106,8 @@ class HudInterface {
 class GameInterface {
  public:
   virtual ~GameInterface() = default;
+  // Registers the scene table's scenes and makes the game-wide hooks.
+  virtual void init() {}
   [[nodiscard]] virtual const std::string& getName() const = 0;
   // "games/<name>", with every "/" replaced by the separator when one is given.
   [[nodiscard]] virtual std::string getDataDirectory(std::optional<char> separator = std::nullopt) const = 0;
@@ -117,6 +119,8 @@ class GameInterface {
   [[nodiscard]] virtual bool hasItemBeenPickedUp(const std::string& id) const = 0;
   virtual void save() = 0;
   virtual void update(const platform::FrameEvent& frame) = 0;
+  // Leaving for the main menu: listeners gone, the HUD dropped, no autosave.
+  virtual void cleanUp() = 0;
 };
 
 // Sound effects by name; "-" in a name reads as "_".

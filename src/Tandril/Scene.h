@@ -114,7 +114,9 @@ class Scene {
   // Lifts the hotspot elements and the blocker out for a screenshot, and back.
   void removeHotspots();
   void insertHotspots();
-  void setTransparentBlocker(std::shared_ptr<platform::RectShape> blocker) { blocker_ = std::move(blocker); }
+  // A nearly invisible rectangle of the content area's size centred on the group's
+  // origin, behind every element, that takes every touch.
+  void createTransparentBlocker();
   [[nodiscard]] platform::RectShape* transparentBlocker() const { return blocker_.get(); }
   void removeTransparentBlocker();
 
@@ -131,8 +133,6 @@ class Scene {
   template <class Event>
   void listen(std::function<void(const Event&)> fn);
   void onItemUse(const ItemUseEvent& e);
-  void startEntry(platform::TweenHandle tween, std::function<void()> onDone);
-  void startExit(platform::TweenHandle tween, std::function<void()> onDone);
   void shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY, platform::Millis time,
                  double amplitude);
   platform::TweenHandle tweenOwned(const platform::DisplayRef& object, const platform::DisplayTween& fields,
@@ -165,6 +165,7 @@ class Scene {
   platform::TweenHandle shakeTween_, shakeScaleTween_;
   std::vector<SceneElement*> removedHotspots_;
   std::shared_ptr<platform::RectShape> blocker_;
+  platform::Subscription blockerListener_;
   bool preCleaned_ = false;
   bool cleanedUp_ = false;
 };
