@@ -34,7 +34,7 @@ OverlayEffect parseOverlayEffect(std::string_view name) {
   return OverlayEffect::None;
 }
 
-Tandril::Tandril(const Services& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables,
+Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables,
                  Neighbours neighbours)
     : services_(services),
       registry_(std::move(registry)),

@@ -59,19 +59,31 @@ struct Neighbours {
   Strings* strings = nullptr;
 };
 
+// The platform's pieces that the framework itself uses, taken from the services
+// the application hands down.
+struct FrameworkServices {
+  FrameworkServices(platform::Engine& e, const platform::Directories& d, const platform::SystemInfo& s)
+      : engine(e), directories(d), system(s) {}
+  FrameworkServices(const Services& s)  // NOLINT(google-explicit-constructor): a narrowing view
+      : engine(s.engine), directories(s.directories), system(s.system) {}
+  platform::Engine& engine;
+  const platform::Directories& directories;
+  const platform::SystemInfo& system;
+};
+
 // Makes the running game for a data directory ("games/<name>") and a name.
 using GameFactory =
     std::function<std::unique_ptr<GameInterface>(Tandril&, const std::string& dataDirectory, const std::string& name)>;
 
 class Tandril {
  public:
-  Tandril(const Services& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables = {},
+  Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables = {},
           Neighbours neighbours = {});
   Tandril(const Tandril&) = delete;
   Tandril& operator=(const Tandril&) = delete;
   ~Tandril();
 
-  [[nodiscard]] const Services& services() const { return services_; }
+  [[nodiscard]] const FrameworkServices& services() const { return services_; }
   [[nodiscard]] platform::Engine& engine() const { return services_.engine; }
   [[nodiscard]] Callbacks& callbacks() const { return *callbacks_; }
   [[nodiscard]] const SceneCodeRegistry& codeRegistry() const { return registry_; }
@@ -165,7 +177,7 @@ class Tandril {
   void settleOverlays();
   void finishOverlayRemoval(const std::string& key, const SceneRef& overlay);
 
-  const Services services_;
+  const FrameworkServices services_;
   SceneCodeRegistry registry_;
   GameFactory makeGame_;
   GameTables tables_;
