@@ -66,6 +66,8 @@ TEST_F(CoreCalls, AScreenshotReplacesTheOldPictureAndMarksTheScenePhotographed) 
   // The picture holds the scene with the overlay over it, and the scene is whole again.
   platform::Display& d = w.rig.display();
   const auto shot = d.newImage(file, 480, 320);
+  shot->x = 240;
+  shot->y = 160;
   const auto pixels = d.capture(*shot);  // two pixels a unit
   shot->removeSelf();
   EXPECT_GT(pixels->pixel(200, 200).r, 0.9);
