@@ -128,8 +128,8 @@ TEST_F(CoreCalls, BrightnessDarkensUpToSevenTenths) {
 TEST_F(CoreCalls, ShakingTheSceneShakesTheOverlaysAroundAPictureOffsetByTheAmplitude) {
   w.cb().Core_LoadOverlayScene("Clock");
   w.cb().Core_StartShakingCurrentScene();
-  platform::Picture* picture = w.current()->shakePicture();
-  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(w.current()->shakePicture(), nullptr);
+  const platform::DisplayRef picture = w.current()->shakePicture()->shared_from_this();
   ASSERT_NE(w.cb().Core_GetOverlayScene("Clock")->shakePicture(), nullptr);
   EXPECT_DOUBLE_EQ(picture->alpha, 0.5);
   for (int i = 0; i < 20; ++i) {
