@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Tandril/Callbacks.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
@@ -34,8 +34,8 @@ OverlayEffect parseOverlayEffect(std::string_view name) {
   return OverlayEffect::None;
 }
 
-Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables,
-                 Neighbours neighbours)
+Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame,
+                 GameTables tables, Neighbours neighbours)
     : services_(services),
       registry_(std::move(registry)),
       makeGame_(std::move(makeGame)),
@@ -153,9 +153,15 @@ void Tandril::system(platform::SystemEventType type) {
   EventCallbacks* hooks = game_ ? game_->getEventCallbacks() : nullptr;
   if (!hooks) return;
   switch (type) {
-    case platform::SystemEventType::Exit: hooks->onGameExit(); break;
-    case platform::SystemEventType::Suspend: hooks->onGameSuspend(); break;
-    case platform::SystemEventType::Resume: hooks->onGameResume(); break;
+    case platform::SystemEventType::Exit:
+      hooks->onGameExit();
+      break;
+    case platform::SystemEventType::Suspend:
+      hooks->onGameSuspend();
+      break;
+    case platform::SystemEventType::Resume:
+      hooks->onGameResume();
+      break;
   }
 }
 
@@ -205,16 +211,16 @@ Scene* Tandril::loadScene(const std::string& key, SceneEffect effect, std::optio
 
   if (old) old->preCleanUp();
 
-  current_ = std::make_shared<Scene>(*this, layout, code.empty() ? std::nullopt : std::optional(code), std::nullopt,
-                                     false, key);
+  current_ = std::make_shared<Scene>(*this, layout, code.empty() ? std::nullopt : std::optional(code),
+                                     std::nullopt, false, key);
   const SceneRef scene = current_;
   scene->prepare();
   scene->load(param);
 
   pending_ = PendingChange{old, key, {}};
   if (old && effect != SceneEffect::None) {
-    pending_->start =
-        performWithDelay(Millis{0}, [this, effect, time](const platform::TimerEvent&) { startTransition(effect, time); });
+    pending_->start = performWithDelay(
+        Millis{0}, [this, effect, time](const platform::TimerEvent&) { startTransition(effect, time); });
   } else {
     completeChange();
   }
@@ -240,7 +246,8 @@ void Tandril::startTransition(SceneEffect effect, std::optional<Millis> time) {
   switch (effect) {
     case SceneEffect::Crossfade:
       if (oldVisual) transitions_.push_back(tweens.to(oldVisual, {.alpha = 0.0}, {.time = t}));
-      transitions_.push_back(tweens.to(current_->visualRef(), {.alpha = 1.0}, {.time = t, .onComplete = done}));
+      transitions_.push_back(
+          tweens.to(current_->visualRef(), {.alpha = 1.0}, {.time = t, .onComplete = done}));
       break;
     case SceneEffect::Fade:
     case SceneEffect::Instant:
@@ -250,7 +257,9 @@ void Tandril::startTransition(SceneEffect effect, std::optional<Millis> time) {
         completeChange();
       }
       break;
-    case SceneEffect::None: completeChange(); break;
+    case SceneEffect::None:
+      completeChange();
+      break;
   }
 }
 
@@ -323,16 +332,29 @@ Scene* Tandril::loadOverlayScene(const std::string& key, OverlayEffect effect, s
     overlays_.erase(key);
     retire(open);
   }
-  const SceneRef scene = std::make_shared<Scene>(*this, entry->layout, entry->code, std::move(objectName), isModal, key);
+  const SceneRef scene =
+      std::make_shared<Scene>(*this, entry->layout, entry->code, std::move(objectName), isModal, key);
   overlays_[key] = scene;
   auto openLock = [this] { setInputOpen(true); };
   switch (effect) {
-    case OverlayEffect::Crossfade: scene->fadeIn(time, openLock); break;
-    case OverlayEffect::MoveFromLeft: scene->slideIn(Direction::Left, time, openLock); break;
-    case OverlayEffect::MoveFromRight: scene->slideIn(Direction::Right, time, openLock); break;
-    case OverlayEffect::MoveFromTop: scene->slideIn(Direction::Top, time, openLock); break;
-    case OverlayEffect::MoveFromBottom: scene->slideIn(Direction::Bottom, time, openLock); break;
-    case OverlayEffect::None: setInputOpen(true); break;
+    case OverlayEffect::Crossfade:
+      scene->fadeIn(time, openLock);
+      break;
+    case OverlayEffect::MoveFromLeft:
+      scene->slideIn(Direction::Left, time, openLock);
+      break;
+    case OverlayEffect::MoveFromRight:
+      scene->slideIn(Direction::Right, time, openLock);
+      break;
+    case OverlayEffect::MoveFromTop:
+      scene->slideIn(Direction::Top, time, openLock);
+      break;
+    case OverlayEffect::MoveFromBottom:
+      scene->slideIn(Direction::Bottom, time, openLock);
+      break;
+    case OverlayEffect::None:
+      setInputOpen(true);
+      break;
   }
   scene->load();
   engine().events().dispatch(OverlaySceneLoadedEvent{key});
@@ -343,7 +365,8 @@ Scene* Tandril::loadOverlayScene(const std::string& key, OverlayEffect effect, s
 }
 
 void Tandril::finishOverlayRemoval(const std::string& key, const SceneRef& overlay) {
-  if (const auto it = overlays_.find(key); it != overlays_.end() && it->second == overlay) overlays_.erase(it);
+  if (const auto it = overlays_.find(key); it != overlays_.end() && it->second == overlay)
+    overlays_.erase(it);
   retire(overlay);
   setInputOpen(true);
 }
@@ -359,11 +382,21 @@ void Tandril::removeOverlayScene(const std::string& key, OverlayEffect effect, s
     if (const SceneRef o = weak.lock()) finishOverlayRemoval(key, o);
   };
   switch (effect) {
-    case OverlayEffect::Crossfade: overlay->fadeOutAndCleanUp(time, done); break;
-    case OverlayEffect::MoveFromLeft: overlay->slideOutAndCleanUp(Direction::Right, time, done); break;
-    case OverlayEffect::MoveFromRight: overlay->slideOutAndCleanUp(Direction::Left, time, done); break;
-    case OverlayEffect::MoveFromTop: overlay->slideOutAndCleanUp(Direction::Bottom, time, done); break;
-    case OverlayEffect::MoveFromBottom: overlay->slideOutAndCleanUp(Direction::Top, time, done); break;
+    case OverlayEffect::Crossfade:
+      overlay->fadeOutAndCleanUp(time, done);
+      break;
+    case OverlayEffect::MoveFromLeft:
+      overlay->slideOutAndCleanUp(Direction::Right, time, done);
+      break;
+    case OverlayEffect::MoveFromRight:
+      overlay->slideOutAndCleanUp(Direction::Left, time, done);
+      break;
+    case OverlayEffect::MoveFromTop:
+      overlay->slideOutAndCleanUp(Direction::Bottom, time, done);
+      break;
+    case OverlayEffect::MoveFromBottom:
+      overlay->slideOutAndCleanUp(Direction::Top, time, done);
+      break;
     case OverlayEffect::None:
       overlay->removeTransparentBlocker();
       overlay->preCleanUp();
@@ -415,21 +448,24 @@ void Tandril::stopShakingOverlayScenes() {
 
 // The platform's timers, tweens and texts ----------------------------------------
 
-platform::TimerHandle Tandril::performWithDelay(Millis delay, std::function<void(const platform::TimerEvent&)> fn,
+platform::TimerHandle Tandril::performWithDelay(Millis delay,
+                                                std::function<void(const platform::TimerEvent&)> fn,
                                                 int iterations, Owned owned) {
   platform::TimerHandle h = engine().timers().start(delay, std::move(fn), iterations);
   if (owned == Owned::Yes && current_) current_->addTimer(h);
   return h;
 }
 
-platform::TweenHandle Tandril::transitionTo(const platform::DisplayRef& target, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionTo(const platform::DisplayRef& target,
+                                            const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   platform::TweenHandle h = engine().tweens().to(target, fields, std::move(options));
   if (owned == Owned::Yes && current_) current_->addTransition(h);
   return h;
 }
 
-platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target,
+                                              const platform::DisplayTween& fields,
                                               platform::TweenOptions options, Owned owned) {
   platform::DisplayTween back;
   if (target) {
@@ -448,7 +484,8 @@ platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target
   return transitionTo(target, back, std::move(options), owned);
 }
 
-platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element,
+                                            const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   std::vector<platform::TweenField> moves;
   if (element) {
@@ -472,11 +509,11 @@ std::string Tandril::localise(const std::string& text) const {
   return !found || *found == "NO STRING" ? text : *found;
 }
 
-std::shared_ptr<platform::Text> Tandril::newText(const std::string& text, const std::string& font, double size,
-                                                 double width, double height, platform::TextAlign align,
-                                                 platform::Group* parent) {
-  return engine().display().newText(localise(text), callbacks_->System_GetAndroidFontName(font), size, width, height,
-                                    align, parent);
+std::shared_ptr<platform::Text> Tandril::newText(const std::string& text, const std::string& font,
+                                                 double size, double width, double height,
+                                                 platform::TextAlign align, platform::Group* parent) {
+  return engine().display().newText(localise(text), callbacks_->System_GetAndroidFontName(font), size, width,
+                                    height, align, parent);
 }
 
 }  // namespace tandril

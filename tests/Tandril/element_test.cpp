@@ -66,9 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
               50,
               {"sound knifeUp", "inventory:add knife", "hud:icon knife", "hud:text Knife_OnPickup",
                "sound itemPickup-knife", "Room:tap knife", "Room:press knife"}},
-        Press{"speech first", 150, {"hud:text Painting_Speech", "Room:tap painting", "Room:press painting",
-                                    "Room:tap painting 1"}},
-        Press{"description", 250, {"hud:text Desk_Description", "Room:tap desk", "Room:press desk", "Room:tap desk 1"}},
+        Press{
+            "speech first",
+            150,
+            {"hud:text Painting_Speech", "Room:tap painting", "Room:press painting", "Room:tap painting 1"}},
+        Press{"description",
+              250,
+              {"hud:text Desk_Description", "Room:tap desk", "Room:press desk", "Room:tap desk 1"}},
         Press{"nothing to show", 350, {"Room:tap lamp", "Room:press lamp", "Room:tap lamp 1"}}));
 
 TEST_F(Elements, BeforeThereIsAnInventoryOnlyTheEventsAreAnnounced) {
@@ -116,17 +120,26 @@ TEST_P(ItemUses, TheCodeDecidesAndThePlayerIsToldWhenItHasNoEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, ItemUses,
-    ::testing::Values(
-        Use{ItemUse::Used, "lamp", 350,
-            {"hook:itemUse key", "Room:itemUse key on lamp", "inventory:hide", "inventory:deselect forced",
-             "Room:tap lamp 1"}},
-        Use{ItemUse::NoEffect, "lamp", 350,
-            {"hook:itemUse key", "Room:itemUse key on lamp", "sound genericItemHasNoEffect",
-             "hud:text Ep1_Generic_ItemHasNoEffect", "inventory:deselect forced", "Room:tap lamp 1"}},
-        Use{ItemUse::NoEffect, "desk", 250,
-            {"hook:itemUse key", "Room:itemUse key on desk", "sound genericItemHasNoEffect",
-             "hud:text Desk_KeyDoesNotFit", "inventory:deselect forced", "Room:tap desk 1"}},
-        Use{ItemUse::Ignored, "lamp", 350, {"hook:itemUse key", "Room:itemUse key on lamp", "Room:tap lamp 1"}}));
+    ::testing::Values(Use{ItemUse::Used,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "inventory:hide",
+                           "inventory:deselect forced", "Room:tap lamp 1"}},
+                      Use{ItemUse::NoEffect,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "sound genericItemHasNoEffect",
+                           "hud:text Ep1_Generic_ItemHasNoEffect", "inventory:deselect forced",
+                           "Room:tap lamp 1"}},
+                      Use{ItemUse::NoEffect,
+                          "desk",
+                          250,
+                          {"hook:itemUse key", "Room:itemUse key on desk", "sound genericItemHasNoEffect",
+                           "hud:text Desk_KeyDoesNotFit", "inventory:deselect forced", "Room:tap desk 1"}},
+                      Use{ItemUse::Ignored,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "Room:tap lamp 1"}}));
 
 TEST_F(Elements, TheNoEffectTextLastsLongerAndAWornItemActsAsNoItem) {
   w.code("Room", [&](tandril::Scene& s) {
@@ -149,7 +162,8 @@ TEST_F(Elements, TheNoEffectTextLastsLongerAndAWornItemActsAsNoItem) {
 }
 
 TEST_F(Elements, WhileInputIsLockedTouchesAreSwallowed) {
-  w.scene("Stack", layout({element("under", {rect(0, 0, 100, 100)}), element("over", {rect(0, 0, 100, 100)})}));
+  w.scene("Stack",
+          layout({element("under", {rect(0, 0, 100, 100)}), element("over", {rect(0, 0, 100, 100)})}));
   w.record("Stack");
   enter();
   w.cb().Core_ChangeScene("Stack");

@@ -110,6 +110,8 @@ struct Slide {
   platform::Point leaveTo;    // where it ends
 };
 
+platform::Point place(const platform::Group& g) { return {g.x, g.y}; }
+
 class Slides : public Overlays, public ::testing::WithParamInterface<Slide> {};
 
 TEST_P(Slides, ComeInFromOneSideAndLeaveOnByTheOther) {
@@ -117,12 +119,12 @@ TEST_P(Slides, ComeInFromOneSideAndLeaveOnByTheOther) {
   open();
   tandril::Scene* close = w.cb().Core_LoadOverlayScene("Close", s.effect);
   platform::Group& g = close->getVisual();
-  EXPECT_EQ(platform::Point(g.x, g.y), s.enterFrom);
+  EXPECT_EQ(place(g), s.enterFrom);
   w.wait(250ms);
   EXPECT_NEAR(g.x, s.enterFrom.x / 2, 20);
   EXPECT_NEAR(g.y, s.enterFrom.y / 2, 20);
   w.wait(300ms);
-  EXPECT_EQ(platform::Point(g.x, g.y), platform::Point(0, 0));
+  EXPECT_EQ(place(g), platform::Point{});
   w.cb().Core_RemoveOverlayScene("Close", s.effect);
   w.wait(250ms);
   EXPECT_NEAR(g.x, s.leaveTo.x / 2, 20);
@@ -150,16 +152,16 @@ TEST_F(Overlays, TheBlockerCoversOnlyTheQuarterAtTheTopLeftCorner) {
 }
 
 TEST_F(Overlays, AModalOverlayStopsEveryHotspotItsOwnIncluded) {
-  const nlohmann::json hotspot = {{"type", "sceneChangeHotspot"}, {"x", 0}, {"y", 0}, {"width", 100},
-                                  {"height", 100}, {"scene", "Hall"}};
+  const nlohmann::json hotspot = {
+      {"type", "sceneChangeHotspot"}, {"x", 0}, {"y", 0}, {"width", 100}, {"height", 100}, {"scene", "Hall"}};
   w.scene("Hall", layout({}));
   w.scene("Door", layout({element("way", {hotspot})}));
   w.scene("Lock", layout({element("way", {nlohmann::json(hotspot) = {{"type", "sceneChangeHotspot"},
-                                                                       {"x", 380},
-                                                                       {"y", 0},
-                                                                       {"width", 100},
-                                                                       {"height", 100},
-                                                                       {"scene", "Hall"}}})}));
+                                                                     {"x", 380},
+                                                                     {"y", 0},
+                                                                     {"width", 100},
+                                                                     {"height", 100},
+                                                                     {"scene", "Hall"}}})}));
   w.record("Hall");
   w.start();
   w.cb().Core_ChangeScene("Door");

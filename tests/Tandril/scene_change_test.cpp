@@ -40,9 +40,14 @@ TEST_F(SceneChange, WithoutEffectTheChangeIsCompleteWhenItReturns) {
   w.journal.lines.clear();
   w.cb().Core_ChangeScene("Blue");
 
-  const std::vector<std::string> expected = {
-      "Red:preCleanUp",         "hook:sceneChange Blue", "Red:cleanUp",    "Blue:new elements=0",
-      "Blue:first update elements=1", "Blue:prepare",  "Blue:load",      "game:save"};
+  const std::vector<std::string> expected = {"Red:preCleanUp",
+                                             "hook:sceneChange Blue",
+                                             "Red:cleanUp",
+                                             "Blue:new elements=0",
+                                             "Blue:first update elements=1",
+                                             "Blue:prepare",
+                                             "Blue:load",
+                                             "game:save"};
   std::vector<std::string> got;
   for (const auto& l : w.journal.lines) {
     if (l.rfind("inventory:", 0) != 0) got.push_back(l);
@@ -118,26 +123,30 @@ TEST_F(SceneChange, TimersBelongToTheMainSceneUnlessNotOwned) {
   int owned = 0, notOwned = 0, fromOverlay = 0, fromNew = 0;
   struct Starter : tandril::SceneCode {
     Starter(tandril::Scene& s, int& count, tandril::Owned o) : SceneCode(s) {
-      s.tandril().performWithDelay(100ms, [&count](const platform::TimerEvent&) { ++count; }, 0, o);
+      s.tandril().performWithDelay(
+          100ms, [&count](const platform::TimerEvent&) { ++count; }, 0, o);
     }
   };
   struct LoadStarter : tandril::SceneCode {
     LoadStarter(tandril::Scene& s, int& a, int& b) : SceneCode(s), a_(a), b_(b) {}
     void load(const Value&) override {
-      scene().tandril().performWithDelay(100ms, [this](const platform::TimerEvent&) { ++a_; }, 0);
-      scene().tandril().performWithDelay(100ms, [&b = b_](const platform::TimerEvent&) { ++b; }, 0,
-                                         tandril::Owned::No);
+      scene().tandril().performWithDelay(
+          100ms, [this](const platform::TimerEvent&) { ++a_; }, 0);
+      scene().tandril().performWithDelay(
+          100ms, [&b = b_](const platform::TimerEvent&) { ++b; }, 0, tandril::Owned::No);
     }
     int& a_;
     int& b_;
   };
   w.code("Red", [&](tandril::Scene& s) { return std::make_unique<LoadStarter>(s, owned, notOwned); });
-  w.code("Blue", [&](tandril::Scene& s) { return std::make_unique<Starter>(s, fromNew, tandril::Owned::Yes); });
+  w.code("Blue",
+         [&](tandril::Scene& s) { return std::make_unique<Starter>(s, fromNew, tandril::Owned::Yes); });
   w.code("Close", [&](tandril::Scene& s) {
     struct OverlayStarter : tandril::SceneCode {
       OverlayStarter(tandril::Scene& s, int& n) : SceneCode(s), n_(n) {}
       void load(const Value&) override {
-        scene().tandril().performWithDelay(100ms, [&n = n_](const platform::TimerEvent&) { ++n; }, 0);
+        scene().tandril().performWithDelay(
+            100ms, [&n = n_](const platform::TimerEvent&) { ++n; }, 0);
       }
       int& n_;
     };
@@ -175,8 +184,8 @@ TEST_F(SceneChange, SettingsOfTheNewCodeDecideSavingTheNameAndTheBackButton) {
     return std::make_unique<Menu>(s);
   });
   w.start();
-  w.game->hud->scene = std::make_shared<tandril::Scene>(*w.tandril, w.tandril->getSceneLayout("Hud"), std::nullopt,
-                                                        std::nullopt, false, "Hud");
+  w.game->hud->scene = std::make_shared<tandril::Scene>(*w.tandril, w.tandril->getSceneLayout("Hud"),
+                                                        std::nullopt, std::nullopt, false, "Hud");
   auto* back = w.game->hud->scene->getElement("backButton");
   w.cb().Core_ChangeScene("Red");
   EXPECT_TRUE(back->isVisible());
