@@ -106,6 +106,7 @@ Scene::~Scene() {
   // A scene dropped without its clean-up still takes its pictures off the stage.
   if (blocker_) blocker_->removeSelf();
   if (flashVisual_) flashVisual_->removeSelf();
+  if (testingOverlay_) testingOverlay_->removeSelf();
   for (auto& e : elements_) e->cleanUp();
   if (visual_) visual_->removeSelf();
 }
@@ -497,6 +498,8 @@ void Scene::preCleanUp() {
 void Scene::cleanUp() {
   if (cleanedUp_) return;
   cleanedUp_ = true;
+  if (testingOverlay_) testingOverlay_->removeSelf();
+  testingOverlay_.reset();
   Callbacks& cb = tandril_.callbacks();
   cb.Inventory_DeselectItem(true);
   cb.Inventory_SetItemToSelectOnNextShow(nullptr);

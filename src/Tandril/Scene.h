@@ -168,6 +168,8 @@ class Scene {
   platform::TweenHandle shakeTween_, shakeScaleTween_;
   std::vector<SceneElement*> removedHotspots_;
   std::shared_ptr<platform::RectShape> blocker_;
+  // Testing builds mark every screen with a picture above it.
+  std::shared_ptr<platform::Picture> testingOverlay_;
   platform::Subscription blockerListener_;
   bool preCleaned_ = false;
   bool cleanedUp_ = false;

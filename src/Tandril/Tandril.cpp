@@ -15,6 +15,8 @@ namespace tandril {
 
 namespace {
 constexpr const char* inputFlag = "Global_CurrentScreenIsActive";
+constexpr const char* previousSceneFile = "previousScene.jpg";
+constexpr const char* currentSceneFile = "currentScene.jpg";
 using platform::Millis;
 }  // namespace
 
@@ -209,7 +211,18 @@ Scene* Tandril::loadScene(const std::string& key, SceneEffect effect, std::optio
   engine().events().dispatch(SceneChangeEvent{key});
   if (EventCallbacks* hooks = game_ ? game_->getEventCallbacks() : nullptr) hooks->onSceneChange(key);
 
-  if (old) old->preCleanUp();
+  const bool pictures = useScreenshots_ && effect != SceneEffect::None && old;
+  if (pictures) {
+    if (useInMemoryScreenshots_) {
+      previousSceneImage_ = pictureOfScreen();
+    } else {
+      saveSceneGroup(*old, previousSceneFile);
+    }
+  }
+  if (old) {
+    old->preCleanUp();
+    if (useScreenshots_) old->cleanUp();
+  }
 
   current_ = std::make_shared<Scene>(*this, layout, code.empty() ? std::nullopt : std::optional(code),
                                      std::nullopt, false, key);
@@ -232,27 +245,48 @@ void Tandril::startTransition(SceneEffect effect, std::optional<Millis> time) {
   if (!pending_ || !current_) return;
   platform::Group& incoming = current_->getVisual();
   incoming.alpha = 1;
+  const SceneRef old = pending_->old;
+  // What blends: the two scenes' groups, or pictures of the two screens.
+  platform::DisplayRef oldSide = old && !old->isCleanedUp() ? old->visualRef() : nullptr;
+  platform::DisplayRef newSide = current_->visualRef();
+  if (useScreenshots_) {
+    if (useInMemoryScreenshots_) {
+      currentSceneImage_ = pictureOfScreen();
+    } else {
+      saveSceneGroup(*current_, currentSceneFile);
+      previousSceneImage_ = loadScenePicture(previousSceneFile);
+      currentSceneImage_ = loadScenePicture(currentSceneFile);
+    }
+    incoming.alpha = 0;
+    for (const auto& picture : {currentSceneImage_, previousSceneImage_}) {
+      if (picture) picture->toBack();
+    }
+    if (currentSceneImage_) currentSceneImage_->alpha = 0;
+    oldSide = previousSceneImage_;
+    newSide = currentSceneImage_;
+  }
   for (auto& t : transitions_) t.cancel();
   transitions_.clear();
-  const SceneRef old = pending_->old;
-  if (old && !old->isCleanedUp()) {
-    old->getVisual().alpha = 1;
+  if (oldSide && !useScreenshots_) {
+    oldSide->alpha = 1;
     incoming.alpha = 0;
   }
   auto done = [this] { completeChange(); };
   const Millis t = time.value_or(effect == SceneEffect::Instant ? Millis{0} : defaultEffectTime);
   auto& tweens = engine().tweens();
-  const platform::DisplayRef oldVisual = old && !old->isCleanedUp() ? old->visualRef() : nullptr;
   switch (effect) {
     case SceneEffect::Crossfade:
-      if (oldVisual) transitions_.push_back(tweens.to(oldVisual, {.alpha = 0.0}, {.time = t}));
-      transitions_.push_back(
-          tweens.to(current_->visualRef(), {.alpha = 1.0}, {.time = t, .onComplete = done}));
+      if (oldSide) transitions_.push_back(tweens.to(oldSide, {.alpha = 0.0}, {.time = t}));
+      if (newSide) {
+        transitions_.push_back(tweens.to(newSide, {.alpha = 1.0}, {.time = t, .onComplete = done}));
+      } else {
+        completeChange();
+      }
       break;
     case SceneEffect::Fade:
     case SceneEffect::Instant:
-      if (oldVisual) {
-        transitions_.push_back(tweens.to(oldVisual, {.alpha = 0.0}, {.time = t, .onComplete = done}));
+      if (oldSide) {
+        transitions_.push_back(tweens.to(oldSide, {.alpha = 0.0}, {.time = t, .onComplete = done}));
       } else {
         completeChange();
       }
@@ -271,7 +305,7 @@ void Tandril::completeChange() {
   for (auto& t : transitions_) t.cancel();
   transitions_.clear();
   if (change.old) {
-    change.old->cleanUp();
+    change.old->cleanUp();  // done already in the picture mode
     retire(change.old);
   }
   if (!current_) return;
@@ -295,13 +329,48 @@ void Tandril::setTransitionMethod(bool useScreenshots, bool inMemory) {
 }
 
 void Tandril::removeScreenTransitionImages() {
-  // Transitions blend the scene groups themselves; there are no pictures to remove
-  // but the files an earlier picture mode may have left.
+  for (auto* picture : {&previousSceneImage_, &currentSceneImage_}) {
+    if (*picture) (*picture)->removeSelf();
+    picture->reset();
+  }
   if (!useInMemoryScreenshots_) {
-    for (const char* file : {"previousScene.jpg", "currentScene.jpg"}) {
+    for (const char* file : {previousSceneFile, currentSceneFile}) {
       platform::removePath(services_.directories.path(file, platform::Directory::Documents));
     }
   }
+}
+
+std::shared_ptr<platform::Picture> Tandril::pictureOfScreen() {
+  callbacks_->HUD_Hide();
+  callbacks_->Inventory_SetVisible(false);
+  auto& display = engine().display();
+  const auto pixels = display.captureScreen();
+  callbacks_->Inventory_SetVisible(true);
+  callbacks_->HUD_Show();
+  if (!pixels) return nullptr;
+  const platform::Box screen = display.screen().box();
+  auto picture = display.newImage(pixels, screen.width(), screen.height());
+  picture->x = screen.centre().x;
+  picture->y = screen.centre().y;
+  return picture;
+}
+
+bool Tandril::saveSceneGroup(const Scene& scene, const char* file) {
+  return engine().display().save(scene.getVisual(),
+                                 services_.directories.path(file, platform::Directory::Documents));
+}
+
+std::shared_ptr<platform::Picture> Tandril::loadScenePicture(const char* file) {
+  const bool iPad = services_.system.model() == "iPad";
+  auto picture = engine().display().newImage(services_.directories.path(file, platform::Directory::Documents),
+                                             platform::Screen::contentWidth, iPad ? 360 : 320);
+  if (!picture->loaded()) {
+    picture->removeSelf();
+    return nullptr;
+  }
+  picture->x = platform::Screen::contentWidth / 2;
+  picture->y = platform::Screen::contentHeight / 2 + (iPad ? 1 : 0);
+  return picture;
 }
 
 const SceneEntry* Tandril::getCurrentSceneData() const {

@@ -178,6 +178,11 @@ class Tandril {
     platform::TimerHandle start;
   };
   void startTransition(SceneEffect effect, std::optional<platform::Millis> time);
+  // The picture mode of transitions: a picture of the screen without HUD and
+  // inventory, or the scene's group saved to a file of the documents folder.
+  std::shared_ptr<platform::Picture> pictureOfScreen();
+  bool saveSceneGroup(const Scene& scene, const char* file);
+  std::shared_ptr<platform::Picture> loadScenePicture(const char* file);
   void completeChange();
   void settleOverlays();
   void finishOverlayRemoval(const std::string& key, const SceneRef& overlay);
@@ -196,6 +201,7 @@ class Tandril {
   std::optional<PendingChange> pending_;
   std::vector<platform::TweenHandle> transitions_;
   std::shared_ptr<platform::RectShape> brightness_;
+  std::shared_ptr<platform::Picture> previousSceneImage_, currentSceneImage_;
   bool canGoBack_ = true;
   bool useScreenshots_ = false;
   bool useInMemoryScreenshots_ = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Tandril/Tandril.h"
 #include "fixture/FixtureGame.h"
 
@@ -99,6 +101,30 @@ INSTANTIATE_TEST_SUITE_P(Effects, Blends,
                                            Blend{SceneEffect::Crossfade, 1000ms, 1000ms, true},
                                            Blend{SceneEffect::Fade, std::nullopt, 500ms, false},
                                            Blend{SceneEffect::Instant, std::nullopt, 0ms, false}));
+
+TEST_F(SceneChange, InThePictureModeTheOldSceneGoesAtOnceAndPicturesOfBothScreensBlend) {
+  for (const bool inMemory : {true, false}) {
+    World p;
+    p.scene("Red", layout({element("back", {rect(0, 0, 480, 320, {255, 0, 0})})}));
+    p.scene("Blue", layout({element("back", {rect(0, 0, 480, 320, {0, 0, 255})})}));
+    p.record("Red");
+    p.start();
+    p.tandril->setTransitionMethod(true, inMemory);
+    p.cb().Core_ChangeScene("Red");
+    p.cb().Core_ChangeScene("Blue", SceneEffect::Crossfade);
+    EXPECT_EQ(p.journal.count("game:save"), 1) << "cleaned up before the blend";
+    p.wait(250ms);
+    const auto mid = p.pixel(240, 160);
+    EXPECT_GT(mid.r, 0.2);
+    EXPECT_GT(mid.b, 0.2);
+    EXPECT_EQ(std::filesystem::exists(p.documents / "previousScene.jpg"), !inMemory);
+    p.wait(400ms);
+    EXPECT_TRUE(isBlue(p.pixel(240, 160)));
+    EXPECT_EQ(p.rig.stage().numChildren(), 1u) << "the pictures are gone";
+    EXPECT_FALSE(std::filesystem::exists(p.documents / "previousScene.jpg"));
+    EXPECT_TRUE(p.inputOpen());
+  }
+}
 
 TEST_F(SceneChange, ASecondChangeAfterTheLockReopensFinishesThePendingOneFirst) {
   w.start();
