@@ -28,6 +28,14 @@ namespace tandril {
 
 class Callbacks;
 
+// The build modes that the build data's `Mode` names.
+namespace BuildMode {
+inline constexpr const char* Debug = "debug";
+inline constexpr const char* Active = "active";
+inline constexpr const char* Testing = "testing";
+inline constexpr const char* Final = "final";
+}  // namespace BuildMode
+
 // Whether a timer or tween goes to the current scene.
 enum class Owned { Yes, No };
 

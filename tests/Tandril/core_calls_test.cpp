@@ -180,6 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              {"inventory:add knife", "sound itemPickup-knife"}}));
 
+TEST(CoreCallsLoadingData, CopyTheAppAndBuildDataIntoFlags) {
+  World w;
+  w.start();
+  auto t = std::make_unique<tandril::Tandril>(
+      tandril::FrameworkServices{w.rig.engine, *w.dirs, w.system}, tandril::SceneCodeRegistry{},
+      [&](tandril::Tandril& tt, const std::string& dir, const std::string& name) {
+        return std::make_unique<Game>(tt, dir, name, std::map<std::string, tandril::SceneRow>{}, w.journal);
+      },
+      tandril::GameTables{{{"RateLink", "https://example.org/rate"}}, {{"Mode", tandril::BuildMode::Final}}});
+  t->callbacks().Core_LoadData("Fixture");
+  EXPECT_EQ(t->callbacks().Game_GetFlag("App_RateLink"), Value("https://example.org/rate"));
+  EXPECT_EQ(t->callbacks().Game_GetFlag("Build_Mode"), Value("final"));
+  EXPECT_EQ(t->getCurrentGameDirectory('.'), "games.Fixture");
+  EXPECT_EQ(t->callbacks().Core_GetCurrentGameName(), "Fixture");
+}
+
 TEST(CoreCallsWithoutAGame, DoNothingAndAnswerNothing) {
   World w;
   w.scene("Room", layout({}));

@@ -253,4 +253,30 @@ TEST_F(Elements, AHandlerMayRemoveItsOwnElementOrLeaveTheScene) {
   w.wait(100ms);
 }
 
+TEST_F(Elements, TweenedFieldsMoveTheGroupOnTheNextFrame) {
+  enter();
+  const auto& elements = w.current()->getElements();
+  const auto lamp = elements.back();
+  w.tandril->transitionTo(lamp, {.x = 100, .alpha = 0.5}, {.time = 200ms});
+  w.wait(300ms);
+  EXPECT_EQ(lamp->x, 100);
+  EXPECT_EQ(lamp->getVisual()->x, 100);
+  EXPECT_EQ(lamp->getVisual()->alpha, 0.5);
+}
+
+TEST_F(Elements, EscapeLeavesForTheMainMenuAndBackIsHandledWithoutEffect) {
+  w.scene("FrontEnd_MainMenu", layout({}));
+  w.record("FrontEnd_MainMenu");
+  enter();
+  w.cb().Core_LoadOverlayScene("Room");
+  auto& stage = w.rig.engine.stage();
+  EXPECT_TRUE(stage.dispatchKey({"back", platform::KeyPhase::Up}));
+  EXPECT_EQ(w.tandril->getCurrentSceneName(), "Room");
+  EXPECT_FALSE(stage.dispatchKey({"a", platform::KeyPhase::Up}));
+  EXPECT_TRUE(stage.dispatchKey({"escape", platform::KeyPhase::Up}));
+  EXPECT_EQ(w.tandril->getCurrentSceneName(), "FrontEnd_MainMenu");
+  EXPECT_TRUE(w.cb().Core_GetAllOverlayScenes().empty());
+  EXPECT_EQ(w.journal.count("FrontEnd_MainMenu:load"), 1) << "the new menu does not hear the same key";
+}
+
 }  // namespace
