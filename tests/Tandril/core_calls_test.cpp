@@ -116,6 +116,13 @@ TEST_F(CoreCalls, AFlashFadesOverHalfASecondAndASecondFlashReplacesOnlyItsOwnVei
   EXPECT_EQ(done, 1);
   EXPECT_EQ(w.current()->getFlashVisual(), nullptr);
   EXPECT_LT(w.pixel(240, 160).g, 0.05);
+
+  // The fade belongs to no scene: it ends after the scene has gone.
+  w.cb().Core_FlashCurrentScene([&] { ++done; });
+  w.cb().Core_ChangeScene("Hall");
+  w.wait(600ms);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(w.rig.stage().numChildren(), 1u);
 }
 
 TEST_F(CoreCalls, BrightnessDarkensUpToSevenTenths) {
