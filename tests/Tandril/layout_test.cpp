@@ -142,6 +142,7 @@ TEST_P(BadLayouts, SkipTheBadPieceWithALineThatNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayouts,
     ::testing::Values(
+        Bad{"a layout not a record", json::array({1, 2}), "not a record"},
         Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
         Bad{"an element not a record",
             {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}},
