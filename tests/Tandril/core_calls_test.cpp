@@ -188,6 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
                              true,
                              {"inventory:add knife", "sound itemPickup-knife"}}));
 
+TEST(CoreCallsOnTheTallDisplay, TheShakePictureStandsFortyThreeAndAHalfFurtherRight) {
+  World w("tall-phone");
+  w.scene("Room", layout({element("wall", {rect(0, 0, 480, 320, {255, 0, 0})})}));
+  w.start();
+  w.cb().Core_ChangeScene("Room");
+  w.cb().Core_StartShakingCurrentScene(std::nullopt, 0.0);
+  ASSERT_NE(w.current()->shakePicture(), nullptr);
+  w.wait(100ms);
+  EXPECT_DOUBLE_EQ(w.current()->shakePicture()->x, 283.5);
+  EXPECT_DOUBLE_EQ(w.current()->shakePicture()->y, 160);
+}
+
 TEST_F(CoreCalls, ShowingAHudElementMakesAnInvisibleOneOpaqueAndHidesItsPressedPicture) {
   const Value buttons = Value::fromJson(
       layout({element("home", {json{{"type", "rectangle"}, {"name", "over"}, {"width", 5}, {"height", 5}}},
