@@ -26,7 +26,8 @@ class Group : public DisplayObject {
   // Puts the object on top, taking it from any other parent; local coordinates stay.
   void insert(const DisplayRef& child);
   // Puts the object at a place in the order, 0 at the back.
-  void insert(std::size_t index, const DisplayRef& child);
+  // Taken by value: the caller's handle may live in a list that the move changes.
+  void insert(std::size_t index, DisplayRef child);
   void remove(DisplayObject* child) {
     if (child && child->parent() == this) child->removeSelf();
   }
