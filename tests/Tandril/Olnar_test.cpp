@@ -35,7 +35,8 @@ std::vector<Row> rows(const std::filesystem::path& file) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT value, header FROM olnarbox ORDER BY id", -1, &s, nullptr) == SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "SELECT value, header FROM olnarbox ORDER BY id", -1, &s, nullptr) ==
+      SQLITE_OK) {
     while (sqlite3_step(s) == SQLITE_ROW) {
       out.push_back({reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
                      reinterpret_cast<const char*>(sqlite3_column_text(s, 1))});
@@ -83,15 +84,17 @@ TEST_F(SaveBoxes, RoundTripKeepsItemsAndHeaderInOneRow) {
   advance(5);
   box->store("Global_MusicVolume", 0.3);
   box->store("count", 2.0);
-  box->store("previousScreen", {{"name", "Ep1_StartingRoom"}, {"isOverlay", false}, {"door", json::object()}});
+  box->store("previousScreen",
+             {{"name", "Ep1_StartingRoom"}, {"isOverlay", false}, {"door", json::object()}});
   advance(5);
   ASSERT_TRUE(box->save());
   ASSERT_TRUE(box->save());
   const auto saved = rows(dir / "flags.olnar");
   ASSERT_EQ(saved.size(), 1u) << "a save replaces the row";
   // Whole numbers without a point, and an empty map as [], as every earlier save wrote them.
-  EXPECT_EQ(saved[0].value,
-            R"({"Global_MusicVolume":0.3,"count":2,"previousScreen":{"door":[],"isOverlay":false,"name":"Ep1_StartingRoom"}})");
+  EXPECT_EQ(
+      saved[0].value,
+      R"({"Global_MusicVolume":0.3,"count":2,"previousScreen":{"door":[],"isOverlay":false,"name":"Ep1_StartingRoom"}})");
 
   olnar = open();
   const OlnarBox* again = olnar->loadBox("flags");
@@ -173,11 +176,17 @@ TEST_F(SaveBoxes, AnUnreadableBoxIsMovedAsideAndLoadsEmpty) {
   const std::vector<std::pair<std::string, std::function<void()>>> damages = {
       {"not a database", [&] { std::ofstream(file) << std::string(600, 'x'); }},
       {"items not JSON",
-       [&] { execute(file, "CREATE TABLE olnarbox (id INTEGER PRIMARY KEY, value, header);"
-                           "INSERT INTO olnarbox (value, header) VALUES ('{\"a\":', '{}');"); }},
+       [&] {
+         execute(file,
+                 "CREATE TABLE olnarbox (id INTEGER PRIMARY KEY, value, header);"
+                 "INSERT INTO olnarbox (value, header) VALUES ('{\"a\":', '{}');");
+       }},
       {"items not a map",
-       [&] { execute(file, "CREATE TABLE olnarbox (id INTEGER PRIMARY KEY, value, header);"
-                           "INSERT INTO olnarbox (value, header) VALUES ('42', '{}');"); }},
+       [&] {
+         execute(file,
+                 "CREATE TABLE olnarbox (id INTEGER PRIMARY KEY, value, header);"
+                 "INSERT INTO olnarbox (value, header) VALUES ('42', '{}');");
+       }},
   };
   for (const auto& [what, damage] : damages) {
     std::filesystem::remove(file);

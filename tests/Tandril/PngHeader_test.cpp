@@ -31,7 +31,7 @@ TEST(PngHeader, ReadsTheSizeAndFormatFromTheImageHeader) {
   const std::vector<Case> cases = {
       {"a PNG", png, {480, 320, 8, 6, 0, 0}},
       {"a PNG cut inside its header", png.substr(0, 22), {480, {}, {}, {}, {}, {}}},
-      {"a JPEG", "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", {}},
+      {"a JPEG", std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01", 16), {}},
       {"an empty file", "", {}},
       {"a header off the four-byte groups", "x" + png, {}},
   };

@@ -94,8 +94,8 @@ TEST_F(TarReaders, ArchivesOfTheSystemTarUnpackIdentically) {
   for (const std::string format : {"ustar", "gnu"}) {
     const fs::path into = dir / ("unpacked-" + format);
     fs::create_directories(into);
-    const auto command = fmt::format("tar --format={} -cf '{}' -C '{}' .", format, (dir / "content.tar").string(),
-                                     source.string());
+    const auto command = fmt::format("tar --format={} -cf '{}' -C '{}' .", format,
+                                     (dir / "content.tar").string(), source.string());
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     int completions = 0;
     const auto result = reader.untar("content.tar", into, dir.path(), [&] { ++completions; });
@@ -107,7 +107,8 @@ TEST_F(TarReaders, ArchivesOfTheSystemTarUnpackIdentically) {
 
 TEST_F(TarReaders, NumberFieldsReadWhole) {
   const std::vector<std::pair<std::string, std::uint64_t>> cases = {
-      {"644", 420}, {"0000644 ", 420}, {"   644", 420}, {std::string("0000644\0", 8), 420}, {"", 0}, {"00000001001", 513},
+      {"644", 420}, {"0000644 ", 420},    {"   644", 420}, {std::string("0000644\0", 8), 420},
+      {"", 0},      {"00000001001", 513},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(tandril::tar::octalToNumber(text), value) << text;
 }
@@ -115,11 +116,12 @@ TEST_F(TarReaders, NumberFieldsReadWhole) {
 TEST_F(TarReaders, HeadersAreCheckedInOrder) {
   const auto read = [](const HeaderFields& f) {
     const std::string b = headerBlock(f, 0);
-    return tandril::tar::readHeaderBlock(std::span<const unsigned char, 512>(
-        reinterpret_cast<const unsigned char*>(b.data()), 512));
+    return tandril::tar::readHeaderBlock(
+        std::span<const unsigned char, 512>(reinterpret_cast<const unsigned char*>(b.data()), 512));
   };
   EXPECT_TRUE(std::holds_alternative<tandril::tar::Header>(read({"a"})));
-  EXPECT_TRUE(std::holds_alternative<tandril::tar::Header>(read({"a", '0', {}, "ustar ", std::string(" \0", 2)})));
+  EXPECT_TRUE(
+      std::holds_alternative<tandril::tar::Header>(read({"a", '0', {}, "ustar ", std::string(" \0", 2)})));
   EXPECT_EQ(std::get<std::string>(read({"a", '0', {}, "ustaz "})), "Invalid header magic ustaz ");
   EXPECT_EQ(std::get<std::string>(read({"a", '0', {}, "ustar ", "01"})), "Unknown version 01");
 
@@ -154,7 +156,8 @@ TEST_F(TarReaders, HostileArchivesAreRefused) {
       {"an absolute name", entry({evil}, "x") + endBlocks},
       {"a name climbing out", entry({"../outside/evil"}, "x") + endBlocks},
       {"a name climbing out midway", entry({"a/../../outside/evil"}, "x") + endBlocks},
-      {"a symbolic link", entry({"link", '2', {}, std::string("ustar\0", 6), "00", outside.string()}) + endBlocks},
+      {"a symbolic link",
+       entry({"link", '2', {}, std::string("ustar\0", 6), "00", outside.string()}) + endBlocks},
       {"a hard link", entry({"link", '1', {}, std::string("ustar\0", 6), "00", "notes"}) + endBlocks},
       {"a path through a link already there", entry({"out/evil"}, "x") + endBlocks,
        [&] { fs::create_directory_symlink(outside, dest / "out"); }},
@@ -190,11 +193,13 @@ TEST_F(TarReaders, TheOlderReaderWritesFilesOnlyAndReportsEveryEntry) {
   writeBytes(dest / "a.tar", entry({"d/", '5'}) + entry({"d/f"}, "one") + entry({"g"}, "two") + endBlocks);
   int completions = 0;
   const auto into = [&](platform::BaseDirectory where) {
-    return tandril::tar::untar(dirs, "a.tar", platform::BaseDirectory::Documents, where, [&] { ++completions; });
+    return tandril::tar::untar(dirs, "a.tar", platform::BaseDirectory::Documents, where,
+                               [&] { ++completions; });
   };
   ASSERT_TRUE(into(platform::BaseDirectory::Temporary).ok);
   EXPECT_EQ(completions, 3);
-  EXPECT_EQ(tree(dirs.temporary), (std::map<std::string, std::string>{{"d", "<folder>"}, {"d/f", "one"}, {"g", "two"}}));
+  EXPECT_EQ(tree(dirs.temporary),
+            (std::map<std::string, std::string>{{"d", "<folder>"}, {"d/f", "one"}, {"g", "two"}}));
   EXPECT_FALSE(into(platform::BaseDirectory::Resource).ok);
 
   EXPECT_EQ(tandril::tar::untar(dirs, "none.tar", platform::BaseDirectory::Documents,

@@ -46,7 +46,8 @@ void Lexora::initiate() {
         platform::log::warn("Lexora: skipped the key {} in {}: not a text", key, fileName);
       }
     }
-    if (languages_.insert_or_assign(languageName, std::move(strings)).second) supportedLanguages_.push_back(languageName);
+    if (languages_.insert_or_assign(languageName, std::move(strings)).second)
+      supportedLanguages_.push_back(languageName);
   }
   const auto defaultLanguage = settings.is_object() ? settings.find("default") : settings.end();
   if (!settings.is_object() || defaultLanguage == settings.end()) {
@@ -72,7 +73,8 @@ bool Lexora::setCurrentLanguage(std::string_view name) {
   return true;
 }
 
-std::optional<std::string> Lexora::getString(std::string_view key, std::optional<std::string_view> language) const {
+std::optional<std::string> Lexora::getString(std::string_view key,
+                                             std::optional<std::string_view> language) const {
   const StringTable* table = current_;
   if (language) {
     table = getLanguage(*language);

@@ -27,7 +27,9 @@ class Lexora {
   // or not JSON is skipped; entries that are not texts are skipped with a log line.
   void initiate();
 
-  [[nodiscard]] const std::vector<std::string>& getSupportedLanguageNames() const { return supportedLanguages_; }
+  [[nodiscard]] const std::vector<std::string>& getSupportedLanguageNames() const {
+    return supportedLanguages_;
+  }
   [[nodiscard]] const std::map<std::string, StringTable, std::less<>>& getSupportedLanguages() const {
     return languages_;
   }
@@ -41,8 +43,8 @@ class Lexora {
   // The text of the key in the named language, or in the current one when none is
   // named; "NO STRING" when the table lacks the key; nothing, with a log line, when
   // there is no such language.
-  [[nodiscard]] std::optional<std::string> getString(std::string_view key,
-                                                     std::optional<std::string_view> language = std::nullopt) const;
+  [[nodiscard]] std::optional<std::string> getString(
+      std::string_view key, std::optional<std::string_view> language = std::nullopt) const;
 
  private:
   std::filesystem::path directory_;

@@ -12,9 +12,11 @@ TarResult failed(std::string message) {
 }
 }  // namespace
 
-TarResult untar(const platform::Directories& directories, std::string_view name, platform::BaseDirectory source,
-                platform::BaseDirectory destination, const std::function<void()>& completion) {
-  if (destination != platform::BaseDirectory::Documents && destination != platform::BaseDirectory::Temporary) {
+TarResult untar(const platform::Directories& directories, std::string_view name,
+                platform::BaseDirectory source, platform::BaseDirectory destination,
+                const std::function<void()>& completion) {
+  if (destination != platform::BaseDirectory::Documents &&
+      destination != platform::BaseDirectory::Temporary) {
     return failed("Only the documents or the temporary folder can take an archive");
   }
   const auto archive = directories.resolve(name, source);

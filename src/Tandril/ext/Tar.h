@@ -12,7 +12,8 @@
 
 namespace tandril::tar {
 
-TarResult untar(const platform::Directories& directories, std::string_view name, platform::BaseDirectory source,
-                platform::BaseDirectory destination, const std::function<void()>& completion = {});
+TarResult untar(const platform::Directories& directories, std::string_view name,
+                platform::BaseDirectory source, platform::BaseDirectory destination,
+                const std::function<void()>& completion = {});
 
 }  // namespace tandril::tar

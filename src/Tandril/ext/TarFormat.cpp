@@ -11,37 +11,63 @@ std::string_view field(HeaderBlock block, std::size_t from, std::size_t length) 
 EntryType getTypeFlag(char flag) {
   switch (flag) {
     case '0':
-    case '\0': return EntryType::File;
-    case '1': return EntryType::Link;
-    case '2': return EntryType::Symlink;
-    case '3': return EntryType::Character;
-    case '4': return EntryType::Block;
-    case '5': return EntryType::Directory;
-    case '6': return EntryType::Fifo;
-    case '7': return EntryType::Contiguous;
-    case 'x': return EntryType::NextFile;
-    case 'g': return EntryType::GlobalExtendedHeader;
-    case 'L': return EntryType::LongName;
-    case 'K': return EntryType::LongLinkName;
-    default: return EntryType::Unknown;
+    case '\0':
+      return EntryType::File;
+    case '1':
+      return EntryType::Link;
+    case '2':
+      return EntryType::Symlink;
+    case '3':
+      return EntryType::Character;
+    case '4':
+      return EntryType::Block;
+    case '5':
+      return EntryType::Directory;
+    case '6':
+      return EntryType::Fifo;
+    case '7':
+      return EntryType::Contiguous;
+    case 'x':
+      return EntryType::NextFile;
+    case 'g':
+      return EntryType::GlobalExtendedHeader;
+    case 'L':
+      return EntryType::LongName;
+    case 'K':
+      return EntryType::LongLinkName;
+    default:
+      return EntryType::Unknown;
   }
 }
 
 std::string_view typeName(EntryType type) {
   switch (type) {
-    case EntryType::File: return "file";
-    case EntryType::Link: return "link";
-    case EntryType::Symlink: return "symlink";
-    case EntryType::Character: return "character";
-    case EntryType::Block: return "block";
-    case EntryType::Directory: return "directory";
-    case EntryType::Fifo: return "fifo";
-    case EntryType::Contiguous: return "contiguous";
-    case EntryType::NextFile: return "next file";
-    case EntryType::GlobalExtendedHeader: return "global extended header";
-    case EntryType::LongName: return "long name";
-    case EntryType::LongLinkName: return "long link name";
-    case EntryType::Unknown: break;
+    case EntryType::File:
+      return "file";
+    case EntryType::Link:
+      return "link";
+    case EntryType::Symlink:
+      return "symlink";
+    case EntryType::Character:
+      return "character";
+    case EntryType::Block:
+      return "block";
+    case EntryType::Directory:
+      return "directory";
+    case EntryType::Fifo:
+      return "fifo";
+    case EntryType::Contiguous:
+      return "contiguous";
+    case EntryType::NextFile:
+      return "next file";
+    case EntryType::GlobalExtendedHeader:
+      return "global extended header";
+    case EntryType::LongName:
+      return "long name";
+    case EntryType::LongLinkName:
+      return "long link name";
+    case EntryType::Unknown:
+      break;
   }
   return "unknown";
 }
@@ -57,7 +83,8 @@ std::uint64_t octalToNumber(std::string_view text) {
   while (i < text.size() && text[i] == ' ') ++i;
   std::uint64_t n = 0;
   // A 12-byte field holds at most 36 bits; the cap keeps a longer text from overflowing.
-  for (std::size_t digits = 0; i < text.size() && text[i] >= '0' && text[i] <= '7' && digits < 21; ++i, ++digits) {
+  for (std::size_t digits = 0; i < text.size() && text[i] >= '0' && text[i] <= '7' && digits < 21;
+       ++i, ++digits) {
     n = n * 8 + static_cast<std::uint64_t>(text[i] - '0');
   }
   return n;

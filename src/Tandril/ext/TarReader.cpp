@@ -11,7 +11,7 @@
 namespace tandril::tar {
 
 namespace {
-constexpr std::size_t chunk = 64 * 1024;
+constexpr std::size_t chunk = std::size_t{64} * 1024;
 
 std::uint64_t padded(std::uint64_t size) { return (size + blocksize - 1) / blocksize * blocksize; }
 
@@ -72,7 +72,8 @@ std::variant<Entry, End, Failure> Reader::next() {
       return Failure{"The archive is cut off: " + header.path() + " needs more data than the archive holds"};
     }
     if (header.typeflag == EntryType::LongName || header.typeflag == EntryType::LongLinkName) {
-      if (header.size > longestName) return Failure{"Refused a long name of " + std::to_string(header.size) + " bytes"};
+      if (header.size > longestName)
+        return Failure{"Refused a long name of " + std::to_string(header.size) + " bytes"};
       std::string data(header.size, '\0');
       if (!readExactly(data.data(), header.size) || !skip(padded(header.size) - header.size)) {
         return Failure{"The archive is cut off inside a long name"};
@@ -111,12 +112,14 @@ bool Reader::writeData(const std::filesystem::path& file) {
 std::variant<std::filesystem::path, std::string> placeEntry(const std::filesystem::path& destination,
                                                             std::string_view name) {
   const std::filesystem::path relative(name);
-  if (name.empty() || relative.is_absolute()) return "Refused the entry \"" + std::string(name) + "\": not a relative path";
+  if (name.empty() || relative.is_absolute())
+    return "Refused the entry \"" + std::string(name) + "\": not a relative path";
   std::filesystem::path place = destination;
   std::error_code ec;
   std::vector<std::filesystem::path> parts;
   for (const auto& part : relative) {
-    if (part == "..") return "Refused the entry \"" + std::string(name) + "\": it climbs out of the destination";
+    if (part == "..")
+      return "Refused the entry \"" + std::string(name) + "\": it climbs out of the destination";
     if (!part.empty() && part != ".") parts.push_back(part);
   }
   for (std::size_t i = 0; i < parts.size(); ++i) {

@@ -5,7 +5,8 @@
 namespace tandril {
 
 TarResult TzTar::untar(std::string_view name, std::optional<std::filesystem::path> destination,
-                       std::optional<std::filesystem::path> source, const std::function<void()>& completion) const {
+                       std::optional<std::filesystem::path> source,
+                       const std::function<void()>& completion) const {
   const auto into = destination.value_or(documents_);
   auto reader = tar::Reader::open(source.value_or(documents_) / name);
   if (!reader) return {false, "Error opening file " + std::string(name)};

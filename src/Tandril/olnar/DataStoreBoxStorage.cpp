@@ -6,14 +6,17 @@
 namespace tandril {
 
 namespace {
-std::string keyOf(const std::string& storeName) { return std::string(DataStoreBoxStorage::keyPrefix) + storeName; }
+std::string keyOf(const std::string& storeName) {
+  return std::string(DataStoreBoxStorage::keyPrefix) + storeName;
+}
 }  // namespace
 
 std::optional<StoredBox> DataStoreBoxStorage::read(const std::string& storeName) {
   const std::string key = keyOf(storeName);
   const auto stored = data_.get(key);
   if (!stored) return StoredBox{};
-  const auto record = stored->is_string() ? wisket::parseJson(stored->get_ref<const std::string&>()) : std::nullopt;
+  const auto record =
+      stored->is_string() ? wisket::parseJson(stored->get_ref<const std::string&>()) : std::nullopt;
   if (record && record->is_object()) {
     const auto items = itemsFromJson(record->value("items", nlohmann::json::object()));
     if (items) {
@@ -27,8 +30,9 @@ std::optional<StoredBox> DataStoreBoxStorage::read(const std::string& storeName)
   data_.set(key + ".damaged", *stored);
   if (autosave) data_.enableAutosave();
   data_.set(key, std::nullopt);
-  platform::log::warn("Olnar error - the stored box {} is unreadable; moved aside to {}.damaged, the box loads empty",
-                      key, key);
+  platform::log::warn(
+      "Olnar error - the stored box {} is unreadable; moved aside to {}.damaged, the box loads empty", key,
+      key);
   return StoredBox{};
 }
 

@@ -10,7 +10,8 @@ Olnar::Olnar(std::unique_ptr<BoxStorage> storage, const platform::Clock& clock)
     : storage_(std::move(storage)), clock_(clock) {}
 
 bool Olnar::acceptable(std::string_view name) {
-  const std::string file = std::string(name.empty() ? OlnarBox::defaultName : name) + std::string(OlnarBox::extension);
+  const std::string file =
+      std::string(name.empty() ? OlnarBox::defaultName : name) + std::string(OlnarBox::extension);
   if (isPlainFileName(file) && name != "." && name != "..") return true;
   platform::log::warn("Olnar error - refused the box name \"{}\": only a plain file name is allowed", name);
   return false;
@@ -18,7 +19,8 @@ bool Olnar::acceptable(std::string_view name) {
 
 OlnarBox* Olnar::getBox(std::string_view name) const {
   const std::string_view wanted = name.empty() ? OlnarBox::defaultName : name;
-  const auto it = std::find_if(boxes_.begin(), boxes_.end(), [&](const auto& b) { return b->getName() == wanted; });
+  const auto it =
+      std::find_if(boxes_.begin(), boxes_.end(), [&](const auto& b) { return b->getName() == wanted; });
   return it == boxes_.end() ? nullptr : it->get();
 }
 

@@ -29,7 +29,8 @@ class Olnar {
   void destroyBox(std::string_view name);
   bool saveBox(std::string_view name);
   void storeBoxValue(std::string_view name, std::string_view key, nlohmann::json value);
-  [[nodiscard]] std::optional<nlohmann::json> retrieveBoxValue(std::string_view name, std::string_view key) const;
+  [[nodiscard]] std::optional<nlohmann::json> retrieveBoxValue(std::string_view name,
+                                                               std::string_view key) const;
 
   // Saves the boxes as one: after a crash at any moment the storage holds every one
   // of them as it was before, or every one as now. Boxes whose items are stored as

@@ -182,7 +182,8 @@ std::optional<std::string> OlnarBox::restoreName(std::string_view point) const {
   if (point.empty()) return std::nullopt;
   std::string storeName = std::string(restorePrefix) + std::string(point) + "|" + databaseName_;
   if (!isPlainFileName(storeName)) {
-    platform::log::warn("Olnar error - refused the restore point \"{}\": only a plain file name is allowed", point);
+    platform::log::warn("Olnar error - refused the restore point \"{}\": only a plain file name is allowed",
+                        point);
     return std::nullopt;
   }
   return storeName;

@@ -18,7 +18,8 @@ namespace tandril {
 
 namespace {
 
-constexpr const char* createTable = "CREATE TABLE IF NOT EXISTS olnarbox (id INTEGER PRIMARY KEY, value, header);";
+constexpr const char* createTable =
+    "CREATE TABLE IF NOT EXISTS olnarbox (id INTEGER PRIMARY KEY, value, header);";
 
 struct CloseDatabase {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
@@ -66,7 +67,8 @@ std::string columnText(sqlite3_stmt* s, int column) {
 bool insertRow(sqlite3* db, const BoxWrite& w) {
   if (sqlite3_exec(db, createTable, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db, "INSERT INTO olnarbox (value, header) VALUES (?, ?);", -1, &raw, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db, "INSERT INTO olnarbox (value, header) VALUES (?, ?);", -1, &raw, nullptr) !=
+      SQLITE_OK) {
     return false;
   }
   const Statement insert(raw);
@@ -119,7 +121,9 @@ struct Inspection {
 };
 
 Inspection failure(sqlite3* db, int code) {
-  return {isTransient(code) ? Inspection::Unreachable : Inspection::Damaged, {}, false,
+  return {isTransient(code) ? Inspection::Unreachable : Inspection::Damaged,
+          {},
+          false,
           db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
 }
 
@@ -129,14 +133,16 @@ Inspection inspect(const std::filesystem::path& path) {
 
   // A database without the table, as a file just created, holds no box.
   sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'olnarbox';",
-                              -1, &raw, nullptr);
+  int rc = sqlite3_prepare_v2(
+      db.get(), "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'olnarbox';", -1, &raw,
+      nullptr);
   const Statement hasTable(raw);
   if (rc == SQLITE_OK) rc = sqlite3_step(raw);
   if (rc != SQLITE_ROW) return failure(db.get(), rc);
   if (sqlite3_column_int(raw, 0) == 0) return {};
 
-  rc = sqlite3_prepare_v2(db.get(), "SELECT value, header FROM olnarbox ORDER BY id DESC LIMIT 1;", -1, &raw, nullptr);
+  rc = sqlite3_prepare_v2(db.get(), "SELECT value, header FROM olnarbox ORDER BY id DESC LIMIT 1;", -1, &raw,
+                          nullptr);
   const Statement last(raw);
   if (rc == SQLITE_OK) rc = sqlite3_step(raw);
   if (rc == SQLITE_DONE) return {};
@@ -159,11 +165,14 @@ bool renameOver(const std::filesystem::path& from, const std::filesystem::path& 
 
 }  // namespace
 
-SqliteBoxStorage::SqliteBoxStorage(std::filesystem::path documents) : documents_(std::move(documents)) { recover(); }
+SqliteBoxStorage::SqliteBoxStorage(std::filesystem::path documents) : documents_(std::move(documents)) {
+  recover();
+}
 
 std::optional<std::filesystem::path> SqliteBoxStorage::pathOf(const std::string& storeName) const {
   if (!isPlainFileName(storeName)) {
-    platform::log::warn("Olnar error - refused the stored name \"{}\": only a plain file name is allowed", storeName);
+    platform::log::warn("Olnar error - refused the stored name \"{}\": only a plain file name is allowed",
+                        storeName);
     return std::nullopt;
   }
   return documents_ / storeName;
@@ -189,7 +198,8 @@ void SqliteBoxStorage::recover() {
       }
       platform::syncDirectory(documents_);
     } else {
-      platform::log::warn("Olnar error - the commit list {} is unreadable; the save it began is dropped", list.string());
+      platform::log::warn("Olnar error - the commit list {} is unreadable; the save it began is dropped",
+                          list.string());
     }
     std::filesystem::remove(list, ec);
     platform::syncDirectory(documents_);
@@ -219,22 +229,26 @@ std::optional<StoredBox> SqliteBoxStorage::read(const std::string& storeName) {
   switch (found.kind) {
     case Inspection::Box:
       if (!found.box.header && !found.emptyHeader) {
-        platform::log::warn("Olnar error - the header of {} is unreadable; a fresh one replaces it", path->string());
+        platform::log::warn("Olnar error - the header of {} is unreadable; a fresh one replaces it",
+                            path->string());
       }
       return found.box;
-    case Inspection::NoBox: return StoredBox{};
+    case Inspection::NoBox:
+      return StoredBox{};
     case Inspection::Unreachable:
       platform::log::warn("Olnar error - cannot read {}: {}", path->string(), found.why);
       return std::nullopt;
-    case Inspection::Damaged: break;
+    case Inspection::Damaged:
+      break;
   }
   const auto aside = platform::setAside(*path);
   if (!aside) {
-    platform::log::error("Olnar error - {} is unreadable ({}) and cannot be moved aside", path->string(), found.why);
+    platform::log::error("Olnar error - {} is unreadable ({}) and cannot be moved aside", path->string(),
+                         found.why);
     return std::nullopt;
   }
-  platform::log::warn("Olnar error - {} is unreadable ({}); moved aside to {}, the box loads empty", path->string(),
-                      found.why, aside->filename().string());
+  platform::log::warn("Olnar error - {} is unreadable ({}); moved aside to {}, the box loads empty",
+                      path->string(), found.why, aside->filename().string());
   return StoredBox{};
 }
 

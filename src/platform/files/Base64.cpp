@@ -29,10 +29,17 @@ std::string decode(std::string_view text) {
   // The block decoder wants whole groups of four; pad what is left as an encoder would.
   std::size_t padding = 0;
   switch (clean.size() % 4) {
-    case 1: clean.pop_back(); break;
-    case 2: padding = 2; break;
-    case 3: padding = 1; break;
-    default: break;
+    case 1:
+      clean.pop_back();
+      break;
+    case 2:
+      padding = 2;
+      break;
+    case 3:
+      padding = 1;
+      break;
+    default:
+      break;
   }
   clean.append(padding, '=');
   if (clean.empty()) return {};

@@ -17,15 +17,19 @@ struct Directories {
 
   [[nodiscard]] const std::filesystem::path& of(BaseDirectory base) const {
     switch (base) {
-      case BaseDirectory::Resource: return resource;
-      case BaseDirectory::Documents: return documents;
-      case BaseDirectory::Temporary: break;
+      case BaseDirectory::Resource:
+        return resource;
+      case BaseDirectory::Documents:
+        return documents;
+      case BaseDirectory::Temporary:
+        break;
     }
     return temporary;
   }
 
   // The path inside a base; nothing when that base is not set up.
-  [[nodiscard]] std::optional<std::filesystem::path> resolve(std::string_view path, BaseDirectory base) const {
+  [[nodiscard]] std::optional<std::filesystem::path> resolve(std::string_view path,
+                                                             BaseDirectory base) const {
     const auto& dir = of(base);
     if (dir.empty()) return std::nullopt;
     return dir / path;

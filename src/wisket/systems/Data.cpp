@@ -27,7 +27,9 @@ nlohmann::json numberValue(double d) {
 }
 
 std::string_view trimmed(std::string_view s) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+  const auto blank = [](char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+  };
   while (!s.empty() && blank(s.front())) s.remove_prefix(1);
   while (!s.empty() && blank(s.back())) s.remove_suffix(1);
   return s;
@@ -62,8 +64,8 @@ std::optional<double> asNumber(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-Data::Data(platform::Preferences& preferences, std::filesystem::path documents)
-    : preferences_(preferences), file_(std::move(documents) / fileName) {}
+Data::Data(platform::Preferences& preferences, const std::filesystem::path& documents)
+    : preferences_(preferences), file_(documents / fileName) {}
 
 void Data::postInit() {
   load();

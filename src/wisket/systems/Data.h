@@ -23,7 +23,7 @@ class Data {
   static constexpr std::string_view preferenceKey = "encodedData";
   static constexpr std::string_view fileName = "wisket.io";
 
-  Data(platform::Preferences& preferences, std::filesystem::path documents);
+  Data(platform::Preferences& preferences, const std::filesystem::path& documents);
 
   // Loads, then writes both copies back, so a first start leaves both in place.
   void postInit();

@@ -58,7 +58,8 @@ class Random {
 
   // Nothing for a length below 1. Without options the pool is the printable
   // characters 32 to 126.
-  std::optional<std::string> string(int length, const std::optional<RandomStringOptions>& options = std::nullopt);
+  std::optional<std::string> string(int length,
+                                    const std::optional<RandomStringOptions>& options = std::nullopt);
 
   bool coinFlip() { return inRange(0, 1) == 1; }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -24,7 +25,8 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
   return q;
 }
 
-std::optional<std::string> piece(std::string_view text, std::string_view separators, bool last, std::size_t index) {
+std::optional<std::string> piece(std::string_view text, std::string_view separators, bool last,
+                                 std::size_t index) {
   auto pieces = Utils::splitString(text, separators);
   if (pieces.empty()) return std::nullopt;
   if (last) return pieces.back();
@@ -156,8 +158,12 @@ std::size_t Utils::countWords(std::string_view text) {
   return words;
 }
 
-std::optional<std::string> Utils::getFilenameFromPath(std::string_view path) { return piece(path, "/", true, 0); }
-std::optional<std::string> Utils::removeFilenameFromPath(std::string_view path) { return piece(path, "/", false, 0); }
+std::optional<std::string> Utils::getFilenameFromPath(std::string_view path) {
+  return piece(path, "/", true, 0);
+}
+std::optional<std::string> Utils::removeFilenameFromPath(std::string_view path) {
+  return piece(path, "/", false, 0);
+}
 std::optional<std::string> Utils::getExtensionFromFilename(std::string_view fileName) {
   return piece(fileName, ".", false, 1);
 }
@@ -184,11 +190,13 @@ bool Utils::dragObject(platform::DisplayObject& object, const platform::TouchEve
   if (event.phase == platform::TouchPhase::Began) {
     dragStarts_[objectRef] = {object.x, object.y};
     focused_.insert(targetRef);
-    if (auto held = targetRef.lock(); held && target.stage() != nullptr) target.stage()->setFocus(held, event.id);
+    if (auto held = targetRef.lock(); held && target.stage() != nullptr)
+      target.stage()->setFocus(held, event.id);
   } else if (focused_.contains(targetRef)) {
     if (event.phase == platform::TouchPhase::Moved) {
       const auto start = dragStarts_.find(objectRef);
-      const platform::Point from = start != dragStarts_.end() ? start->second : platform::Point{object.x, object.y};
+      const platform::Point from =
+          start != dragStarts_.end() ? start->second : platform::Point{object.x, object.y};
       object.x = from.x + (event.x - event.xStart);
       object.y = from.y + (event.y - event.yStart);
     } else {
@@ -206,10 +214,10 @@ std::optional<platform::Color> Utils::hexToRGB(std::string_view text) {
     if (c != '#') digits.push_back(c);
   }
   if (digits.size() < 6) return std::nullopt;
-  double channel[3] = {};
-  for (int i = 0; i < 3; ++i) {
+  std::array<double, 3> channel{};
+  for (std::size_t i = 0; i < channel.size(); ++i) {
     unsigned value = 0;
-    const char* first = digits.data() + 2 * i;
+    const char* first = digits.data() + (2 * i);
     const auto [end, ec] = std::from_chars(first, first + 2, value, 16);
     if (ec != std::errc() || end != first + 2) return std::nullopt;
     channel[i] = value / 255.0;
@@ -217,7 +225,8 @@ std::optional<platform::Color> Utils::hexToRGB(std::string_view text) {
   return platform::Color{channel[0], channel[1], channel[2], 1};
 }
 
-std::pair<double, double> Utils::calculateScaleToFit(const platform::DisplayObject& object, std::optional<double> width,
+std::pair<double, double> Utils::calculateScaleToFit(const platform::DisplayObject& object,
+                                                     std::optional<double> width,
                                                      std::optional<double> height) {
   return {width ? *width / object.width() : 1.0, height ? *height / object.height() : 1.0};
 }

@@ -42,13 +42,15 @@ class Utils {
 
   // Files. Each answers its failure and logs nothing.
   // The whole content; "" when the read yields nothing, nothing when the file can't be opened.
-  [[nodiscard]] std::optional<std::string> readInFile(std::string_view path, Base base = Base::Resource) const;
+  [[nodiscard]] std::optional<std::string> readInFile(std::string_view path,
+                                                      Base base = Base::Resource) const;
   // Written aside and renamed over the old file: false when any step failed, the old file then whole.
   bool writeOutFile(std::string_view text, std::string_view path, Base base = Base::Documents) const;
   bool deleteFile(std::string_view path, Base base = Base::Documents) const;
   // A folder is not a file.
   [[nodiscard]] bool fileExists(std::string_view path, Base base = Base::Documents) const;
-  [[nodiscard]] std::optional<nlohmann::json> decodeFile(std::string_view path, Base base = Base::Resource) const;
+  [[nodiscard]] std::optional<nlohmann::json> decodeFile(std::string_view path,
+                                                         Base base = Base::Resource) const;
   bool encodeFile(const nlohmann::json& value, std::string_view path, Base base = Base::Documents) const;
 
   // Codings and identifiers.
@@ -70,7 +72,8 @@ class Utils {
   // The same, each part at least two digits, zero-filled.
   [[nodiscard]] FrameTimeText framesToTimeText(std::int64_t frames) const;
   // Every character of `separators` separates; empty pieces are dropped.
-  [[nodiscard]] static std::vector<std::string> splitString(std::string_view text, std::string_view separators = ":");
+  [[nodiscard]] static std::vector<std::string> splitString(std::string_view text,
+                                                            std::string_view separators = ":");
   [[nodiscard]] static std::size_t countWords(std::string_view text);
   // These pick a piece of the split: the last or first between "/", the second or
   // first between "." (so a.b.png has the extension b).
