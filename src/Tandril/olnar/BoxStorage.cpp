@@ -28,8 +28,11 @@ bool isPlainFileName(std::string_view name) {
 
 std::optional<nlohmann::json> itemsFromJson(const nlohmann::json& value) {
   if (value.is_object()) return value;
-  if (value.is_array() && value.empty()) return nlohmann::json::object();
-  return std::nullopt;
+  if (!value.is_array()) return std::nullopt;
+  // A list is how a map keyed 1, 2, 3 ... is written.
+  nlohmann::json items = nlohmann::json::object();
+  for (std::size_t i = 0; i < value.size(); ++i) items[std::to_string(i + 1)] = value[i];
+  return items;
 }
 
 }  // namespace tandril

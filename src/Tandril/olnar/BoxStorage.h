@@ -62,8 +62,8 @@ class BoxStorage {
 // of "." and "..", so that nothing stored can reach outside the documents folder.
 [[nodiscard]] bool isPlainFileName(std::string_view name);
 
-// The items record as read: a map, where an empty one may be written []; nothing for
-// any other shape.
+// The items record as read: a map, or a list standing for a map keyed "1", "2", ...
+// (so an empty map may be written []); nothing for any other shape.
 [[nodiscard]] std::optional<nlohmann::json> itemsFromJson(const nlohmann::json& value);
 
 }  // namespace tandril
