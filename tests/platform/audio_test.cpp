@@ -279,6 +279,22 @@ TEST_F(AudioTest, VolumesAreClampedAndSettingOneCancelsAFade) {
   EXPECT_DOUBLE_EQ(audio.volume(9), 1) << "a fade's target is clamped too";
   audio.setVolume(Audio::master, 1);
 
+  // A channel's own range narrows that.
+  audio.setMaxVolume(10, 0.5);
+  audio.setVolume(10, 0.9);
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.5);
+  audio.setMinVolume(10, 0.2);
+  audio.fade(10, 100ms, 0);
+  run(audio, 200);
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.2);
+  audio.setMinVolume(10, 0.7);
+  EXPECT_DOUBLE_EQ(audio.maxVolume(10), 0.7) << "the maximum moves up to the minimum";
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.7);
+  audio.setMaxVolume(1, 0.6);
+  EXPECT_EQ(audio.play(audio.loadSound(tone(100))), 1);
+  EXPECT_DOUBLE_EQ(audio.volume(1), 0.6) << "a picked channel starts at its maximum";
+  audio.stop(1);
+
   const Sound s = audio.loadSound(tone(2000));
   const int c = audio.play(s);
   const double started = clock.now().count();

@@ -39,9 +39,12 @@ struct Channel {
   Millis played{0};  // play time so far, pauses excluded
   Millis limit{0};   // 0 for none
   double volume = 1;
+  double low = 0;  // the range the volume is held in
+  double high = 1;
   std::optional<Fade> fade;
 
   [[nodiscard]] bool active() const { return voice != nullptr; }
+  [[nodiscard]] double bound(double v) const { return std::clamp(clampVolume(v), low, high); }
 };
 
 struct Ended {
@@ -112,7 +115,7 @@ struct Audio::Impl {
     for (int c = 1; c <= channelCount; ++c) {
       Channel& ch = channels[c];
       if (ch.fade) {
-        ch.volume = ch.fade->at(t);
+        ch.volume = ch.bound(ch.fade->at(t));
         const bool stop = ch.fade->done(t) && ch.fade->stopAtEnd;
         if (ch.fade->done(t)) ch.fade.reset();
         if (ch.active()) ch.voice->setGain(static_cast<float>(ch.volume));
@@ -165,7 +168,7 @@ struct Audio::Impl {
     Channel& ch = channels[c];
     if (ch.active()) end(c, false, false);
     if (wanted == 0) {
-      ch.volume = 1;
+      ch.volume = ch.high;
       ch.fade.reset();
     }
     return c;
@@ -177,7 +180,7 @@ struct Audio::Impl {
     if (o.fadeIn > Millis(0)) ch.fade = Fade{0, ch.volume, stepped, o.fadeIn, false};
     constexpr int mostLoops = 1 << 20;
     const int passes = o.loops < 0 ? -1 : std::min(o.loops, mostLoops) + 1;
-    const float gain = ch.fade ? static_cast<float>(ch.fade->at(stepped)) : static_cast<float>(ch.volume);
+    const float gain = static_cast<float>(ch.fade ? ch.bound(ch.fade->at(stepped)) : ch.volume);
     ch.voice = make({passes, std::clamp<std::int64_t>(frame, 0, format.frames - 1), gain, stepped});
     ch.limit = o.duration > Millis(0) ? o.duration : Millis(0);
     ch.onComplete = std::move(o.onComplete);
@@ -343,7 +346,7 @@ void Audio::setVolume(int channel, double volume) {
   if (channel < master || channel > channelCount) return;
   impl_->sync();
   Channel& ch = impl_->channels[channel];
-  ch.volume = clampVolume(volume);
+  ch.volume = ch.bound(volume);
   ch.fade.reset();
   impl_->applyGain(channel);
 }
@@ -370,12 +373,39 @@ void Audio::fadeOut(int channel, Millis time) {
   Channel* ch = impl_->active(channel);
   if (!ch) return;
   if (time <= Millis(0)) {
-    ch->volume = 0;
+    ch->volume = ch->low;
     ch->fade.reset();
     impl_->end(channel, false, false);
     return;
   }
   ch->fade = Fade{ch->volume, 0, impl_->stepped, time, true};
+}
+
+void Audio::setMaxVolume(int channel, double volume) {
+  if (!Impl::inRange(channel)) return;
+  impl_->sync();
+  Channel& ch = impl_->channels[channel];
+  ch.high = clampVolume(volume);
+  ch.low = std::min(ch.low, ch.high);
+  ch.volume = ch.bound(ch.volume);
+  impl_->applyGain(channel);
+}
+
+void Audio::setMinVolume(int channel, double volume) {
+  if (!Impl::inRange(channel)) return;
+  impl_->sync();
+  Channel& ch = impl_->channels[channel];
+  ch.low = clampVolume(volume);
+  ch.high = std::max(ch.low, ch.high);
+  ch.volume = ch.bound(ch.volume);
+  impl_->applyGain(channel);
+}
+
+double Audio::maxVolume(int channel) const {
+  return Impl::inRange(channel) ? impl_->channels[channel].high : 1;
+}
+double Audio::minVolume(int channel) const {
+  return Impl::inRange(channel) ? impl_->channels[channel].low : 0;
 }
 
 int Audio::reserveChannels(int count) {

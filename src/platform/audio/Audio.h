@@ -101,9 +101,18 @@ class Audio {
   [[nodiscard]] double volume(int channel) const;
   // Moves the volume linearly to `to` over the time. Channel 0: master.
   void fade(int channel, Millis time, double to);
-  // Fades to silence and then stops the play (reported as stopped). The channel keeps
-  // volume 0 afterwards. Does nothing on an idle channel or on channel 0.
+  // Fades to silence (or the channel's minimum) and then stops the play, reported as
+  // stopped. The channel keeps that volume afterwards. Does nothing on an idle
+  // channel or on channel 0.
   void fadeOut(int channel, Millis time);
+  // The range a channel's volume is held in, 0 to 1 unless narrowed: a volume set,
+  // faded or picked outside it stops at its edge, so a picked channel starts at its
+  // maximum. Channels 1 to 32; a minimum above the maximum raises the maximum, and
+  // the other way round.
+  void setMaxVolume(int channel, double volume);
+  void setMinVolume(int channel, double volume);
+  [[nodiscard]] double maxVolume(int channel) const;
+  [[nodiscard]] double minVolume(int channel) const;
 
   // Channels 1 to n are skipped when a channel is picked; answers the count in force.
   int reserveChannels(int count);
