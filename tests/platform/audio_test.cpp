@@ -279,7 +279,22 @@ TEST_F(AudioTest, VolumesAreClampedAndSettingOneCancelsAFade) {
   EXPECT_DOUBLE_EQ(audio.volume(9), 1) << "a fade's target is clamped too";
   audio.setVolume(Audio::master, 1);
 
-  // A channel's own range narrows that.
+  const Sound s = audio.loadSound(tone(2000));
+  const int c = audio.play(s);
+  const double started = clock.now().count();
+  audio.fade(c, 1000ms, 0);
+  run(audio, 500);
+  EXPECT_NEAR(audio.volume(c), 0.5, 0.001);
+  audio.setVolume(c, 0.8);
+  run(audio, 1000);
+  EXPECT_DOUBLE_EQ(audio.volume(c), 0.8) << "the fade no longer runs";
+  const std::vector<float> out = audio.takeRendered();
+  EXPECT_NEAR(level(out, started + 490, started + 500) / toneLevel, 0.5, 0.01);
+  EXPECT_NEAR(level(out, started + 1200, started + 1400) / toneLevel, 0.8, 0.001);
+}
+
+TEST_F(AudioTest, AChannelsVolumeStaysInItsRange) {
+  Audio audio(clock, {.backend = AudioBackend::Loopback});
   audio.setMaxVolume(10, 0.5);
   audio.setVolume(10, 0.9);
   EXPECT_DOUBLE_EQ(audio.volume(10), 0.5);
@@ -293,20 +308,6 @@ TEST_F(AudioTest, VolumesAreClampedAndSettingOneCancelsAFade) {
   audio.setMaxVolume(1, 0.6);
   EXPECT_EQ(audio.play(audio.loadSound(tone(100))), 1);
   EXPECT_DOUBLE_EQ(audio.volume(1), 0.6) << "a picked channel starts at its maximum";
-  audio.stop(1);
-
-  const Sound s = audio.loadSound(tone(2000));
-  const int c = audio.play(s);
-  const double started = clock.now().count();
-  audio.fade(c, 1000ms, 0);
-  run(audio, 500);
-  EXPECT_NEAR(audio.volume(c), 0.5, 0.001);
-  audio.setVolume(c, 0.8);
-  run(audio, 1000);
-  EXPECT_DOUBLE_EQ(audio.volume(c), 0.8) << "the fade no longer runs";
-  const std::vector<float> out = audio.takeRendered();
-  EXPECT_NEAR(level(out, started + 490, started + 500) / toneLevel, 0.5, 0.01);
-  EXPECT_NEAR(level(out, started + 1200, started + 1400) / toneLevel, 0.8, 0.001);
 }
 
 TEST_F(AudioTest, MasterVolumeScalesEveryChannel) {
