@@ -80,7 +80,8 @@ struct Audio::Impl {
   Channel* active(int c) { return inRange(c) && channels[c].active() ? &channels[c] : nullptr; }
 
   // Brings every channel up to the clock. On the loopback the output is mixed on the
-  // way in steps of a millisecond, so that fades and ends fall where they belong.
+  // way in steps of a millisecond, so that fades and ends fall where they belong: the
+  // output eases each change of volume over the step that follows it.
   void sync() {
     const Millis now = clock.now();
     if (now <= synced) return;

@@ -32,7 +32,7 @@ struct AudioOptions {
   AudioBackend backend = AudioBackend::Real;
   std::string device;  // output device by name; empty for the system's default
   int loopbackRate = 48000;
-  Millis keptOutput{60000};  // loopback: rendered output kept for renderedSamples()
+  Millis keptOutput{10000};  // loopback: rendered output kept for renderedSamples()
 };
 
 // How a play ended, handed to its onComplete.
