@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -90,15 +89,16 @@ struct Audio::Impl {
     if (rate > 0) {
       const std::int64_t quantum = std::max(1, rate / 1000);
       const auto target = static_cast<std::int64_t>(std::floor((now - origin).count() * rate / 1000.0));
+      const auto kept =
+          static_cast<std::size_t>(std::max(0.0, options.keptOutput.count()) * rate / 1000.0) * 2;
       while (frames < target) {
         step(origin + Millis(static_cast<double>(frames) * 1000.0 / rate));
         const std::int64_t next = std::min(target, (frames / quantum + 1) * quantum);
         mixer->render(next - frames, rendered);
         frames = next;
+        if (rendered.size() > 2 * kept + 2 * static_cast<std::size_t>(quantum))
+          rendered.erase(rendered.begin(), rendered.end() - static_cast<std::ptrdiff_t>(kept));
       }
-      const auto kept = static_cast<std::size_t>(options.keptOutput.count() * rate / 1000.0) * 2;
-      if (rendered.size() > 2 * kept)
-        rendered.erase(rendered.begin(), rendered.end() - static_cast<std::ptrdiff_t>(kept));
     }
     step(now);
   }

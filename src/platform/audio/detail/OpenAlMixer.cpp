@@ -272,7 +272,7 @@ class AlStreamVoice final : public Voice {
   }
   std::int64_t position(Millis) override {
     source_.context().bind();
-    const std::int64_t frames = stream_->decoder->format().frames;
+    const std::int64_t frames = stream_->format.frames;
     if (queued_.empty()) return cursor_ % frames;
     return (queued_.front().start + source_.get(AL_SAMPLE_OFFSET)) % frames;
   }
@@ -288,7 +288,13 @@ class AlStreamVoice final : public Voice {
   // Decodes afresh from a frame of the pass being heard, which the decoder may
   // already have left behind.
   void restart(std::int64_t frame) {
-    if (!queued_.empty()) passesLeft_ = queued_.front().passesLeft;
+    if (!queued_.empty()) {
+      const Piece& heard = queued_.front();
+      passesLeft_ = heard.passesLeft;
+      // The piece may run on past the end of its pass into the next.
+      if (passesLeft_ > 1 && heard.start + source_.get(AL_SAMPLE_OFFSET) >= stream_->format.frames)
+        --passesLeft_;
+    }
     source_.clear();
     queued_.clear();
     free_.assign(buffers_.begin(), buffers_.end());
