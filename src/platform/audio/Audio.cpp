@@ -85,6 +85,7 @@ struct Audio::Impl {
     const Millis now = clock.now();
     if (now <= synced) return;
     synced = now;
+    if (mixer->lost()) carryOnSilently();
     const int rate = mixer->outputRate();
     if (rate > 0) {
       const std::int64_t quantum = std::max(1, rate / 1000);
@@ -101,6 +102,21 @@ struct Audio::Impl {
       }
     }
     step(now);
+  }
+
+  // The device went away: every play goes on in silence from where it was heard, so
+  // that it still ends on time, and later plays are silent too.
+  void carryOnSilently() {
+    log::warn("The sound device is gone: the game goes on silently");
+    auto silent = detail::makeSilentMixer();
+    for (int c = 1; c <= channelCount; ++c) {
+      Channel& ch = channels[c];
+      if (!ch.active()) continue;
+      const detail::VoiceStart s{ch.voice->passesLeft(stepped), ch.voice->position(stepped), 0, stepped};
+      ch.voice = ch.sound ? silent->play(ch.sound.data(), s) : silent->play(ch.stream.data(), s);
+      if (ch.paused) ch.voice->pause(stepped);
+    }
+    mixer = std::move(silent);
   }
 
   void step(Millis t) {
