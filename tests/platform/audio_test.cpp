@@ -236,6 +236,9 @@ TEST_F(AudioTest, PickedChannelsSkipReservedOnesAndStartAtFullVolume) {
   EXPECT_EQ(audio.play(s, {.channel = 5}), 5);
   EXPECT_DOUBLE_EQ(audio.volume(5), 0.3) << "a channel asked for keeps its volume";
   EXPECT_EQ(audio.play(s, {.channel = 2}), 2) << "reserved channels can be asked for";
+  run(audio, 50);
+  // Three copies of the tone in step, at volumes 1, 0.3 and 1.
+  EXPECT_NEAR(level(audio.takeRendered(), 10, 50), 2.3 * toneLevel, 0.002);
 
   EXPECT_EQ(audio.findFreeChannel(), 6);
   EXPECT_EQ(audio.findFreeChannel(1), 6) << "the search skips reserved channels too";
