@@ -36,7 +36,12 @@ bool takesInput(const DisplayObject& o) { return o.isHitTestable || (o.isVisible
 void Stage::collectHits(DisplayObject& o, Point p, std::vector<DisplayObject*>& out) const {
   if (!takesInput(o)) return;
   if (o.isGroup()) {
-    const auto& kids = static_cast<Group&>(o).children();
+    const auto& group = static_cast<Group&>(o);
+    if (const auto& clip = group.clip()) {
+      const auto local = group.contentToLocal(p);
+      if (!local || !clip->contains(*local)) return;
+    }
+    const auto& kids = group.children();
     // Copy: a listener may change the tree later, but hit testing happens first.
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, p, out);
     return;
