@@ -75,6 +75,8 @@ bool route(const std::vector<DisplayObject*>& hits, const Stage& stage, const Ev
 }  // namespace
 
 bool Stage::dispatchTouch(const TouchEvent& e) {
+  e.target = nullptr;
+  watchers_.emit(e);
   if (DisplayObject* focused = focusOf(e.id)) {
     const DisplayRef keep = focused->shared_from_this();
     const bool handled = focused->deliverTouch(e);
