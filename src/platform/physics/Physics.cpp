@@ -78,6 +78,14 @@ struct BodyState {
 
 using detail::BodyState;
 
+namespace {
+// Box2D keeps a body's user data as an integer.
+const BodyState* stateOf(b2Body* body) {
+  const std::uintptr_t data = body->GetUserData().pointer;
+  return reinterpret_cast<const BodyState*>(data);  // NOLINT(performance-no-int-to-ptr)
+}
+}  // namespace
+
 // The simulation, and the collisions it found during a step, kept to be delivered
 // once the world stands still.
 struct Physics::World final : b2ContactListener {
@@ -94,8 +102,8 @@ struct Physics::World final : b2ContactListener {
   void record(CollisionPhase phase, b2Contact* c) {
     // A removed body ends its contacts silently: its object has gone already.
     if (destroying) return;
-    const auto* a = reinterpret_cast<const BodyState*>(c->GetFixtureA()->GetBody()->GetUserData().pointer);
-    const auto* b = reinterpret_cast<const BodyState*>(c->GetFixtureB()->GetBody()->GetUserData().pointer);
+    const auto* a = stateOf(c->GetFixtureA()->GetBody());
+    const auto* b = stateOf(c->GetFixtureB()->GetBody());
     if (a && b) contacts.push_back({phase, a->object, b->object});
   }
 
@@ -333,7 +341,7 @@ class RayCollector final : public b2RayCastCallback {
   explicit RayCollector(bool all) : all_(all) {}
   float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                       float fraction) override {
-    const auto* s = reinterpret_cast<const BodyState*>(fixture->GetBody()->GetUserData().pointer);
+    const auto* s = stateOf(fixture->GetBody());
     auto o = s ? s->live() : nullptr;
     if (!o) return -1;  // not there: go on as if it were not
     RayHit hit{std::move(o), toUnits(point), {normal.x, normal.y}, fraction};
@@ -341,7 +349,8 @@ class RayCollector final : public b2RayCastCallback {
       hits.push_back(std::move(hit));
       return 1;
     }
-    hits.assign(1, std::move(hit));
+    hits.clear();
+    hits.push_back(std::move(hit));
     return fraction;  // only nearer ones now
   }
   std::vector<RayHit> hits;
