@@ -18,20 +18,21 @@ void Group::insert(std::size_t index, const DisplayRef& child) {
   for (const Group* p = this; p != nullptr; p = p->parent()) {
     if (p == child.get()) return;
   }
-  const DisplayRef keep = child;
-  if (child->parent_ == this) {
-    const std::size_t at = indexOf(child.get());
+  // A copy: `child` may be an element of the very list we are about to change.
+  const DisplayRef keep = child;  // NOLINT(performance-unnecessary-copy-initialization)
+  if (keep->parent_ == this) {
+    const std::size_t at = indexOf(keep.get());
     if (at == index || at + 1 == index) return;  // already there: no change, no redraw
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
     if (index > at) --index;
   } else {
-    if (child->parent_) child->parent_->forget(child.get());
-    child->parent_ = this;
-    adopt(child);
+    if (keep->parent_) keep->parent_->forget(keep.get());
+    keep->parent_ = this;
+    adopt(keep);
   }
   index = std::min(index, children_.size());
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), child);
-  child->drawnState.signature = 0;  // its place in the order changed
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+  keep->drawnState.signature = 0;  // its place in the order changed
 }
 
 void Group::adopt(const DisplayRef& child) {
