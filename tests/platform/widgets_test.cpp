@@ -144,7 +144,7 @@ TEST(ScrollView, TakesADragFromAChildThatHoldsTheTouch) {
                                          if (e.phase == ScrollPhase::Released) scrolling = false;
                                        }});
   view->setScrollHeight(1000);
-  // A row that takes the focus as the hints list's rows do, and acts on release.
+  // A row that takes the focus for its touch, and acts on release.
   auto row = k.rig.display().newRect(400, 50, &view->content());
   row->x = 240;
   row->y = 100;
@@ -294,8 +294,8 @@ TEST(Alert, BlocksWhatLiesBelowAndAnswersOnce) {
   k.target(240, 160, below);  // under the panel
   k.target(30, 30, below);    // under the backdrop only
   std::vector<int> answers;
-  auto alert = k.widgets.showAlert({.title = "Change Scene",
-                                    .message = "Would you like to jump to The Library?",
+  auto alert = k.widgets.showAlert({.title = "Open the door?",
+                                    .message = "The lock gives with a click.",
                                     .buttons = {"Yes", "No"},
                                     .onAnswer = [&](int b) { answers.push_back(b); }});
   k.rig.tap(240, 160);
