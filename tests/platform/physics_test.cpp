@@ -38,17 +38,28 @@ TEST(Physics, AVelocityMovesTheObjectThatFarInASecond) {
     const char* name;
     BodyType type;
     Point parentAt;  // the object sits in a group placed here
+    bool onGroup;    // the body sits on a group holding the picture, not on the picture
   } cases[] = {
-      {"dynamic", BodyType::Dynamic, {0, 0}},
-      {"kinematic", BodyType::Kinematic, {0, 0}},
-      {"dynamic in a moved group", BodyType::Dynamic, {100, 40}},
+      {"dynamic", BodyType::Dynamic, {0, 0}, false},
+      {"kinematic", BodyType::Kinematic, {0, 0}, false},
+      {"dynamic in a moved group", BodyType::Dynamic, {100, 40}, false},
+      {"dynamic group", BodyType::Dynamic, {0, 0}, true},
   };
   for (const auto& c : cases) {
     World w;
     auto group = w.rig.display().newGroup();
     group->x = c.parentAt.x;
     group->y = c.parentAt.y;
-    auto player = w.box(50, 100, 20, 20, group.get());
+    DisplayRef player;
+    if (c.onGroup) {
+      auto holder = w.rig.display().newGroup(group.get());
+      holder->x = 50;
+      holder->y = 100;
+      w.box(0, 0, 20, 20, holder.get());
+      player = holder;
+    } else {
+      player = w.box(50, 100, 20, 20, group.get());
+    }
     auto body = w.physics.addBody(player, {.type = c.type});
     body.setLinearVelocity(60, -30);
     w.rig.wait(1000ms);
