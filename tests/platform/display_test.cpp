@@ -228,3 +228,18 @@ TEST(Display, SpritesShowTheirSheetsFramesInTime) {
   sprite->setFrame(1);
   EXPECT_TRUE(near(rig.shot()->pixel(50, 50), red));
 }
+
+TEST(Display, InsertingAChildFromAParentsOwnListKeepsOrderAndParent) {
+  harness::PlatformRig rig;
+  auto g = rig.display().newGroup();
+  auto other = rig.display().newGroup();
+  auto a = rig.display().newRect(1, 1, g.get());
+  auto b = rig.display().newRect(1, 1, g.get());
+  auto c = rig.display().newRect(1, 1, g.get());
+  g->insert(g->children()[0]);  // the handle lives in the list that changes
+  EXPECT_EQ(g->children(), (std::vector<DisplayRef>{b, c, a}));
+  other->insert(g->children()[0]);
+  EXPECT_EQ(g->children(), (std::vector<DisplayRef>{c, a}));
+  EXPECT_EQ(b->parent(), other.get());
+  EXPECT_EQ(other->numChildren(), 1u);
+}

@@ -76,7 +76,7 @@ void Group::forget(DisplayObject* child) {
 Box Group::localBounds() const {
   Box out;
   for (const auto& c : children_) out = out.united(c->localTransform().apply(c->localBounds()));
-  return out;
+  return clip_ ? out.intersected(*clip_) : out;
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // A group holds other objects in drawing order (the last on top). Its size is its
-// children's bounds, live. It may carry a mask.
+// children's bounds, live. It may carry a mask, and a clipping box.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -48,6 +49,15 @@ class Group : public DisplayObject {
   [[nodiscard]] const std::shared_ptr<const Mask>& mask() const { return mask_; }
   double maskX = 0, maskY = 0, maskRotation = 0, maskScaleX = 1, maskScaleY = 1;
 
+  // A box in the group's own coordinates outside which its children neither show nor
+  // take touches, and which bounds the group's size: a scrolling window. Unlike a
+  // mask it has exact edges and costs nothing to make.
+  void setClip(std::optional<Box> box) {
+    clip_ = box;
+    changed();
+  }
+  [[nodiscard]] const std::optional<Box>& clip() const { return clip_; }
+
   // Where the stage's own tree begins; set by the stage on its root.
   void becomeRootOf(Stage* stage);
 
@@ -59,6 +69,7 @@ class Group : public DisplayObject {
 
   std::vector<DisplayRef> children_;
   std::shared_ptr<const Mask> mask_;
+  std::optional<Box> clip_;
 };
 
 using GroupRef = std::shared_ptr<Group>;
