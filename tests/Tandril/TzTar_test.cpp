@@ -193,8 +193,7 @@ TEST_F(TarReaders, TheOlderReaderWritesFilesOnlyAndReportsEveryEntry) {
   writeBytes(dest / "a.tar", entry({"d/", '5'}) + entry({"d/f"}, "one") + entry({"g"}, "two") + endBlocks);
   int completions = 0;
   const auto into = [&](platform::Directory where) {
-    return tandril::tar::untar(dirs, "a.tar", platform::Directory::Documents, where,
-                               [&] { ++completions; });
+    return tandril::tar::untar(dirs, "a.tar", platform::Directory::Documents, where, [&] { ++completions; });
   };
   ASSERT_TRUE(into(platform::Directory::Temporary).ok);
   EXPECT_EQ(completions, 3);
@@ -202,10 +201,10 @@ TEST_F(TarReaders, TheOlderReaderWritesFilesOnlyAndReportsEveryEntry) {
             (std::map<std::string, std::string>{{"d", "<folder>"}, {"d/f", "one"}, {"g", "two"}}));
   EXPECT_FALSE(into(platform::Directory::Resources).ok);
 
-  EXPECT_EQ(tandril::tar::untar(dirs, "none.tar", platform::Directory::Documents,
-                                platform::Directory::Temporary)
-                .message,
-            "Error opening file none.tar");
+  EXPECT_EQ(
+      tandril::tar::untar(dirs, "none.tar", platform::Directory::Documents, platform::Directory::Temporary)
+          .message,
+      "Error opening file none.tar");
   EXPECT_TRUE(log.has("TAR ERROR : File Not Found, Please check the file exists in the path specified"));
 }
 

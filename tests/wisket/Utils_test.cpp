@@ -37,8 +37,7 @@ TEST_F(LibraryUtils, FilesAnswerTheirFailures) {
   EXPECT_TRUE(utils.encodeFile({{"rate", 1.0}, {"seen", json::object()}}, "rate.dat"));
   EXPECT_TRUE(utils.fileExists("rate.dat"));
   EXPECT_EQ(utils.readInFile("rate.dat", Directory::Documents), R"({"rate":1,"seen":[]})");
-  EXPECT_EQ(utils.decodeFile("rate.dat", Directory::Documents),
-            json({{"rate", 1}, {"seen", json::array()}}));
+  EXPECT_EQ(utils.decodeFile("rate.dat", Directory::Documents), json({{"rate", 1}, {"seen", json::array()}}));
   EXPECT_FALSE(utils.writeOutFile("x", "folder")) << "a folder stands in the way";
   EXPECT_TRUE(utils.deleteFile("rate.dat"));
 }

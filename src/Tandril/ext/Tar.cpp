@@ -12,11 +12,9 @@ TarResult failed(std::string message) {
 }
 }  // namespace
 
-TarResult untar(const platform::Folders& directories, std::string_view name,
-                platform::Directory source, platform::Directory destination,
-                const std::function<void()>& completion) {
-  if (destination != platform::Directory::Documents &&
-      destination != platform::Directory::Temporary) {
+TarResult untar(const platform::Folders& directories, std::string_view name, platform::Directory source,
+                platform::Directory destination, const std::function<void()>& completion) {
+  if (destination != platform::Directory::Documents && destination != platform::Directory::Temporary) {
     return failed("Only the documents or the temporary folder can take an archive");
   }
   const auto archive = directories.resolve(name, source);

@@ -12,8 +12,7 @@
 
 namespace tandril::tar {
 
-TarResult untar(const platform::Folders& directories, std::string_view name,
-                platform::Directory source, platform::Directory destination,
-                const std::function<void()>& completion = {});
+TarResult untar(const platform::Folders& directories, std::string_view name, platform::Directory source,
+                platform::Directory destination, const std::function<void()>& completion = {});
 
 }  // namespace tandril::tar

@@ -18,9 +18,12 @@ struct Folders {
 
   [[nodiscard]] const std::filesystem::path& of(Directory base) const {
     switch (base) {
-      case Directory::Resources: return resources;
-      case Directory::Documents: return documents;
-      case Directory::Temporary: break;
+      case Directory::Resources:
+        return resources;
+      case Directory::Documents:
+        return documents;
+      case Directory::Temporary:
+        break;
     }
     return temporary;
   }
