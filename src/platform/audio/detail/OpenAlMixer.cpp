@@ -1,0 +1,441 @@
+// OpenAL output, on a sound device or on a loopback device that mixes only when
+// asked to (ALC_SOFT_loopback). Each play gets its own source: a sound's buffer is
+// queued once per pass, a stream is decoded into a few buffers that are refilled as
+// they are used up.
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
+#include <deque>
+#include <set>
+
+#include "platform/audio/detail/Mixer.h"
+#include "platform/files/Log.h"
+
+namespace platform::detail {
+
+namespace {
+
+// The device and its context. Sound buffers belong to the device: those still alive
+// when it closes are deleted here, and their handles then find the context gone.
+class AlContext {
+ public:
+  AlContext(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT renderer)
+      : device_(device), context_(context), render_(renderer) {}
+  AlContext(const AlContext&) = delete;
+  AlContext& operator=(const AlContext&) = delete;
+  ~AlContext() {
+    bind();
+    for (ALuint id : buffers_) alDeleteBuffers(1, &id);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+  }
+
+  // OpenAL has one current context per process; several Audio objects (as in the
+  // tests) each make theirs current before speaking to it.
+  void bind() const {
+    if (alcGetCurrentContext() != context_) alcMakeContextCurrent(context_);
+  }
+
+  ALuint newBuffer() {
+    ALuint id = 0;
+    alGenBuffers(1, &id);
+    buffers_.insert(id);
+    return id;
+  }
+  void deleteBuffer(ALuint id) {
+    bind();
+    alDeleteBuffers(1, &id);
+    buffers_.erase(id);
+  }
+
+  void render(std::int64_t frames, std::vector<float>& out) {
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(frames) * 2);
+    render_(device_, out.data() + at, static_cast<ALCsizei>(frames));
+  }
+
+ private:
+  ALCdevice* device_;
+  ALCcontext* context_;
+  LPALCRENDERSAMPLESSOFT render_;
+  std::set<ALuint> buffers_;
+};
+
+class AlSoundBuffer final : public SoundBuffer {
+ public:
+  AlSoundBuffer(const std::shared_ptr<AlContext>& context, ALuint id) : context_(context), id_(id) {}
+  AlSoundBuffer(const AlSoundBuffer&) = delete;
+  AlSoundBuffer& operator=(const AlSoundBuffer&) = delete;
+  ~AlSoundBuffer() override {
+    if (auto c = context_.lock()) c->deleteBuffer(id_);
+  }
+  [[nodiscard]] ALuint id() const { return id_; }
+
+ private:
+  std::weak_ptr<AlContext> context_;
+  ALuint id_;
+};
+
+// Everything goes out as stereo with each side straight to its speaker, so that the
+// output is the file's samples times the volumes: a mono file is heard at its own
+// level on both sides, not panned down to the middle.
+void toStereo(std::span<const std::int16_t> in, int channels, std::vector<std::int16_t>& out) {
+  if (channels == 2) {
+    out.assign(in.begin(), in.end());
+    return;
+  }
+  out.resize(in.size() * 2);
+  for (std::size_t i = 0; i < in.size(); ++i) out[2 * i] = out[2 * i + 1] = in[i];
+}
+
+void fill(ALuint buffer, std::span<const std::int16_t> samples, const PcmFormat& f,
+          std::vector<std::int16_t>& work) {
+  toStereo(samples, f.channels, work);
+  alBufferData(buffer, AL_FORMAT_STEREO16, work.data(), static_cast<ALsizei>(work.size() * 2), f.rate);
+}
+
+// A source that plays straight to the output: no distance, no direction, and stereo
+// files keep their two sides.
+class AlSource {
+ public:
+  explicit AlSource(std::shared_ptr<AlContext> context) : context_(std::move(context)) {
+    context_->bind();
+    alGenSources(1, &id_);
+    alSourcei(id_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(id_, AL_POSITION, 0, 0, 0);
+    alSourcef(id_, AL_ROLLOFF_FACTOR, 0);
+    alSourcei(id_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  }
+  AlSource(const AlSource&) = delete;
+  AlSource& operator=(const AlSource&) = delete;
+  ~AlSource() {
+    context_->bind();
+    alSourceStop(id_);
+    alSourcei(id_, AL_BUFFER, 0);
+    alDeleteSources(1, &id_);
+  }
+
+  [[nodiscard]] ALuint id() const { return id_; }
+  [[nodiscard]] AlContext& context() const { return *context_; }
+  [[nodiscard]] ALint get(ALenum what) const {
+    ALint v = 0;
+    alGetSourcei(id_, what, &v);
+    return v;
+  }
+  void setGain(float gain) {
+    context_->bind();
+    alSourcef(id_, AL_GAIN, gain);
+  }
+  // Stopped and emptied, ready to be queued afresh.
+  void clear() {
+    alSourceRewind(id_);
+    alSourcei(id_, AL_BUFFER, 0);
+  }
+  // Starts at a frame of the first queued buffer, or holds there when paused.
+  void start(std::int64_t frame, bool paused) {
+    alSourcei(id_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
+    alSourcePlay(id_);
+    if (paused) alSourcePause(id_);
+  }
+
+ private:
+  std::shared_ptr<AlContext> context_;
+  ALuint id_ = 0;
+};
+
+// A sound queued once per pass, a few passes ahead; for ever it simply loops.
+class AlSoundVoice final : public Voice {
+ public:
+  AlSoundVoice(std::shared_ptr<AlContext> context, std::shared_ptr<SoundData> sound, const VoiceStart& start)
+      : sound_(std::move(sound)),
+        source_(std::move(context)),
+        buffer_(static_cast<const AlSoundBuffer&>(*sound_->buffer).id()),
+        toQueue_(start.passes) {
+    source_.setGain(start.gain);
+    queue();
+    source_.start(start.frame, false);
+  }
+
+  void setGain(float gain) override { source_.setGain(gain); }
+  void pause(Millis) override {
+    source_.context().bind();
+    paused_ = true;
+    alSourcePause(source_.id());
+  }
+  void resume(Millis) override {
+    source_.context().bind();
+    paused_ = false;
+    alSourcePlay(source_.id());
+  }
+  void seek(std::int64_t frame, Millis) override {
+    source_.context().bind();
+    unqueueProcessed();
+    if (toQueue_ >= 0) toQueue_ += queued_;  // the current pass starts again
+    queued_ = 0;
+    source_.clear();
+    queue();
+    source_.start(frame, paused_);
+  }
+  bool advance(Millis) override {
+    source_.context().bind();
+    unqueueProcessed();
+    queue();
+    if (paused_ || source_.get(AL_SOURCE_STATE) != AL_STOPPED) return false;
+    if (queued_ == 0) return true;
+    // Ran dry before it was fed again: carry on from the new buffers.
+    source_.start(0, false);
+    return false;
+  }
+  std::int64_t position(Millis) override {
+    source_.context().bind();
+    return source_.get(AL_SAMPLE_OFFSET) % sound_->format.frames;
+  }
+
+ private:
+  void unqueueProcessed() {
+    if (toQueue_ < 0) return;
+    for (ALint n = source_.get(AL_BUFFERS_PROCESSED); n > 0; --n) {
+      ALuint id = 0;
+      alSourceUnqueueBuffers(source_.id(), 1, &id);
+      --queued_;
+    }
+  }
+  void queue() {
+    if (toQueue_ < 0) {
+      if (queued_ == 0) {
+        alSourcei(source_.id(), AL_BUFFER, static_cast<ALint>(buffer_));
+        alSourcei(source_.id(), AL_LOOPING, AL_TRUE);
+        queued_ = 1;
+      }
+      return;
+    }
+    constexpr int ahead = 4;
+    for (; queued_ < ahead && toQueue_ > 0; ++queued_, --toQueue_)
+      alSourceQueueBuffers(source_.id(), 1, &buffer_);
+  }
+
+  std::shared_ptr<SoundData> sound_;  // keeps the buffer alive until the source lets go of it
+  AlSource source_;
+  ALuint buffer_;
+  int toQueue_;  // passes not yet queued; -1 for ever
+  int queued_ = 0;
+  bool paused_ = false;
+};
+
+// A stream decoded a piece at a time into a ring of buffers.
+class AlStreamVoice final : public Voice {
+ public:
+  AlStreamVoice(std::shared_ptr<AlContext> context, std::shared_ptr<StreamData> stream,
+                const VoiceStart& start)
+      : source_(std::move(context)), stream_(std::move(stream)), passesLeft_(start.passes) {
+    source_.setGain(start.gain);
+    for (ALuint& id : buffers_) id = source_.context().newBuffer();
+    restart(start.frame);
+  }
+  AlStreamVoice(const AlStreamVoice&) = delete;
+  AlStreamVoice& operator=(const AlStreamVoice&) = delete;
+  ~AlStreamVoice() override {
+    source_.context().bind();
+    source_.clear();
+    for (ALuint id : buffers_) source_.context().deleteBuffer(id);
+  }
+
+  void setGain(float gain) override { source_.setGain(gain); }
+  void pause(Millis) override {
+    source_.context().bind();
+    paused_ = true;
+    alSourcePause(source_.id());
+  }
+  void resume(Millis) override {
+    source_.context().bind();
+    paused_ = false;
+    alSourcePlay(source_.id());
+  }
+  void seek(std::int64_t frame, Millis) override {
+    source_.context().bind();
+    restart(frame);
+  }
+  bool advance(Millis) override {
+    source_.context().bind();
+    refill();
+    if (paused_ || source_.get(AL_SOURCE_STATE) != AL_STOPPED) return false;
+    if (queued_.empty()) return true;
+    source_.start(0, false);
+    return false;
+  }
+  std::int64_t position(Millis) override {
+    source_.context().bind();
+    const std::int64_t frames = stream_->decoder->format().frames;
+    if (queued_.empty()) return cursor_ % frames;
+    return (queued_.front().start + source_.get(AL_SAMPLE_OFFSET)) % frames;
+  }
+
+ private:
+  struct Piece {
+    ALuint id;
+    std::int64_t start;  // the frame of the pass where it begins
+  };
+  static constexpr std::int64_t pieceFrames = 16384;
+
+  void restart(std::int64_t frame) {
+    source_.clear();
+    queued_.clear();
+    free_.assign(buffers_.begin(), buffers_.end());
+    stream_->decoder->seek(frame);
+    cursor_ = frame;
+    ended_ = false;
+    refill();
+    source_.start(0, paused_);
+  }
+
+  void refill() {
+    for (ALint n = source_.get(AL_BUFFERS_PROCESSED); n > 0 && !queued_.empty(); --n) {
+      ALuint id = 0;
+      alSourceUnqueueBuffers(source_.id(), 1, &id);
+      queued_.pop_front();
+      free_.push_back(id);
+    }
+    while (!free_.empty() && !ended_) {
+      const std::int64_t start = cursor_;
+      const std::int64_t got = decode();
+      if (got == 0) break;
+      const ALuint id = free_.back();
+      free_.pop_back();
+      const auto& f = stream_->decoder->format();
+      fill(id, std::span(pcm_).first(static_cast<std::size_t>(got) * f.channels), f, stereo_);
+      alSourceQueueBuffers(source_.id(), 1, &id);
+      queued_.push_back({id, start});
+    }
+  }
+
+  // Fills pcm_ with the next piece, running on into the next pass at the end of one.
+  std::int64_t decode() {
+    Decoder& d = *stream_->decoder;
+    const int ch = d.format().channels;
+    pcm_.resize(static_cast<std::size_t>(pieceFrames) * ch);
+    std::int64_t got = 0;
+    bool freshPass = false;
+    while (got < pieceFrames) {
+      const std::int64_t n = d.read(std::span(pcm_).subspan(static_cast<std::size_t>(got) * ch));
+      got += n;
+      cursor_ += n;
+      if (got == pieceFrames) break;
+      // The end of a pass; a pass that yields nothing at all is damage, not music.
+      if (passesLeft_ > 0) --passesLeft_;
+      if (passesLeft_ == 0 || (freshPass && n == 0) || !d.seek(0)) {
+        ended_ = true;
+        break;
+      }
+      freshPass = true;
+      cursor_ = 0;
+    }
+    return got;
+  }
+
+  AlSource source_;
+  std::shared_ptr<StreamData> stream_;
+  std::array<ALuint, 4> buffers_{};
+  std::vector<ALuint> free_;
+  std::deque<Piece> queued_;
+  std::vector<std::int16_t> pcm_;
+  std::vector<std::int16_t> stereo_;
+  int passesLeft_;  // the current one included; -1 for ever
+  std::int64_t cursor_ = 0;
+  bool ended_ = false;
+  bool paused_ = false;
+};
+
+class AlMixer final : public Mixer {
+ public:
+  AlMixer(std::shared_ptr<AlContext> context, AudioBackend backend, int rate)
+      : context_(std::move(context)), backend_(backend), rate_(rate) {
+    context_->bind();
+    alDistanceModel(AL_NONE);
+  }
+
+  [[nodiscard]] AudioBackend backend() const override { return backend_; }
+  std::unique_ptr<SoundBuffer> upload(const Pcm& pcm) override {
+    context_->bind();
+    const ALuint id = context_->newBuffer();
+    std::vector<std::int16_t> work;
+    fill(id, pcm.samples, pcm.format, work);
+    return std::make_unique<AlSoundBuffer>(context_, id);
+  }
+  std::unique_ptr<Voice> play(std::shared_ptr<SoundData> sound, const VoiceStart& start) override {
+    return std::make_unique<AlSoundVoice>(context_, std::move(sound), start);
+  }
+  std::unique_ptr<Voice> play(std::shared_ptr<StreamData> stream, const VoiceStart& start) override {
+    return std::make_unique<AlStreamVoice>(context_, std::move(stream), start);
+  }
+  void setMasterGain(float gain) override {
+    context_->bind();
+    alListenerf(AL_GAIN, gain);
+  }
+  [[nodiscard]] int outputRate() const override { return backend_ == AudioBackend::Loopback ? rate_ : 0; }
+  void render(std::int64_t frames, std::vector<float>& out) override {
+    if (backend_ != AudioBackend::Loopback) return;
+    context_->bind();
+    context_->render(frames, out);
+  }
+
+ private:
+  std::shared_ptr<AlContext> context_;
+  AudioBackend backend_;
+  int rate_;
+};
+
+}  // namespace
+
+std::unique_ptr<Mixer> makeDeviceMixer(const std::string& device) {
+  ALCdevice* dev = alcOpenDevice(device.empty() ? nullptr : device.c_str());
+  if (!dev) {
+    log::warn("No sound device{}{}: the game runs silently", device.empty() ? "" : " ", device);
+    return nullptr;
+  }
+  ALCcontext* ctx = alcCreateContext(dev, nullptr);
+  if (!ctx) {
+    log::warn("Cannot start the sound device: the game runs silently");
+    alcCloseDevice(dev);
+    return nullptr;
+  }
+  alcMakeContextCurrent(ctx);
+  return std::make_unique<AlMixer>(std::make_shared<AlContext>(dev, ctx, nullptr), AudioBackend::Real, 0);
+}
+
+std::unique_ptr<Mixer> makeLoopbackMixer(int rate) {
+  auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  ALCdevice* dev = open && render ? open(nullptr) : nullptr;
+  if (!dev) {
+    log::warn("No loopback sound device: the game runs silently");
+    return nullptr;
+  }
+  // Plain stereo floats with nothing between the mix and the samples, so that a
+  // channel at half volume reads as half the level.
+  const std::array<ALCint, 11> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          ALC_FREQUENCY,
+                                          rate,
+                                          ALC_HRTF_SOFT,
+                                          ALC_FALSE,
+                                          ALC_OUTPUT_LIMITER_SOFT,
+                                          ALC_FALSE,
+                                          0};
+  ALCcontext* ctx = alcCreateContext(dev, attributes.data());
+  if (!ctx) {
+    log::warn("Cannot start the loopback sound device at {} Hz: the game runs silently", rate);
+    alcCloseDevice(dev);
+    return nullptr;
+  }
+  alcMakeContextCurrent(ctx);
+  return std::make_unique<AlMixer>(std::make_shared<AlContext>(dev, ctx, render), AudioBackend::Loopback,
+                                   rate);
+}
+
+}  // namespace platform::detail
