@@ -433,30 +433,56 @@ TEST_F(AudioTest, OggVorbisAndFlacLoadAsSoundsAndStreams) {
 }
 
 TEST_F(AudioTest, AStreamPlaysOnFromWhereItStoppedAndAfreshAfterItsEnd) {
+  for (const AudioBackend backend : {AudioBackend::Loopback, AudioBackend::Silent}) {
+    SCOPED_TRACE(static_cast<int>(backend));
+    heard.clear();
+    Audio audio(clock, {.backend = backend});
+    const Stream m = audio.loadStream(fixture("tone.ogg"));
+    const double started = clock.now().count();
+    audio.play(m, {.loops = 1, .onComplete = record()});
+    run(audio, 600);
+    EXPECT_EQ(audio.stop(1), 1) << "stopped 100 ms into the second pass";
+    audio.play(m, {.channel = 2, .onComplete = record()});
+    run(audio, 500);
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_FALSE(heard[0].completed);
+    EXPECT_NEAR(heard[1].atMs - started, 1000, frameMs) << "the rest of that pass";
+
+    audio.play(m, {.onComplete = record()});
+    run(audio, 510);
+    ASSERT_EQ(heard.size(), 3U) << "a whole pass after its natural end";
+    EXPECT_TRUE(heard[2].completed);
+
+    audio.seek(m, 400ms);
+    audio.play(m, {.onComplete = record()});
+    run(audio, 110);
+    EXPECT_EQ(heard.size(), 4U) << "the last 100 ms";
+
+    // Rewinding in the second of three passes replays that pass only: 700 ms, then
+    // two passes.
+    const double again = clock.now().count();
+    audio.play(m, {.loops = 2, .onComplete = record()});
+    run(audio, 700);
+    audio.rewind(m);
+    run(audio, 1100);
+    ASSERT_EQ(heard.size(), 5U);
+    EXPECT_NEAR(heard[4].atMs - again, 1700, frameMs);
+
+    const int c = audio.play(m, {.loops = -1});
+    EXPECT_EQ(audio.play(m, {.channel = 9}), 9) << "one stream plays on one channel";
+    EXPECT_FALSE(audio.isChannelActive(c));
+  }
+}
+
+TEST_F(AudioTest, ALoopingStreamPlaysWithoutGaps) {
   Audio audio(clock, {.backend = AudioBackend::Loopback});
   const Stream m = audio.loadStream(fixture("tone.ogg"));
-  const double started = clock.now().count();
-  audio.play(m, {.loops = 1, .onComplete = record()});
-  run(audio, 600);
-  EXPECT_EQ(audio.stop(1), 1) << "stopped 100 ms into the second pass";
-  audio.play(m, {.channel = 2, .onComplete = record()});
-  run(audio, 500);
-  ASSERT_EQ(heard.size(), 2U);
-  EXPECT_FALSE(heard[0].completed);
-  EXPECT_NEAR(heard[1].atMs - started, 1000, frameMs) << "the rest of that pass";
-
-  audio.play(m, {.onComplete = record()});
-  run(audio, 510);
-  ASSERT_EQ(heard.size(), 3U) << "a whole pass after its natural end";
-  EXPECT_TRUE(heard[2].completed);
-
-  audio.seek(m, 400ms);
-  audio.play(m, {.onComplete = record()});
-  run(audio, 110);
-  EXPECT_EQ(heard.size(), 4U);
-  const int c = audio.play(m, {.loops = -1});
-  EXPECT_EQ(audio.play(m, {.channel = 9}), 9) << "one stream plays on one channel";
-  EXPECT_FALSE(audio.isChannelActive(c));
+  audio.play(m, {.loops = -1});
+  run(audio, 3000);
+  const std::vector<float> out = audio.takeRendered();
+  for (double t = 20; t < 3000; t += 10) {
+    ASSERT_NEAR(level(out, t, t + 10), toneLevel, 0.02) << "at " << t << " ms";
+  }
 }
 
 TEST_F(AudioTest, DisposedHandlesPlayNothingAndStaySafe) {

@@ -171,7 +171,7 @@ struct Audio::Impl {
     return c;
   }
 
-  void start(int c, const detail::PcmFormat& format, const PlayOptions& o, std::int64_t frame,
+  void start(int c, const detail::PcmFormat& format, PlayOptions& o, std::int64_t frame,
              const std::function<std::unique_ptr<detail::Voice>(const detail::VoiceStart&)>& make) {
     Channel& ch = channels[c];
     if (o.fadeIn > Millis(0)) ch.fade = Fade{0, ch.volume, stepped, o.fadeIn, false};
@@ -180,7 +180,7 @@ struct Audio::Impl {
     const float gain = ch.fade ? static_cast<float>(ch.fade->at(stepped)) : static_cast<float>(ch.volume);
     ch.voice = make({passes, std::clamp<std::int64_t>(frame, 0, format.frames - 1), gain, stepped});
     ch.limit = o.duration > Millis(0) ? o.duration : Millis(0);
-    ch.onComplete = o.onComplete;
+    ch.onComplete = std::move(o.onComplete);
   }
 
   [[nodiscard]] int freeFrom(int from) const {
@@ -421,6 +421,7 @@ int Audio::unreservedFreeChannels() const {
 
 void Audio::update() {
   impl_->sync();
+  impl_->mixer->checkErrors();
   // Taken out first: a completion may play, stop or even destroy this object.
   const std::vector<Ended> batch = std::exchange(impl_->ended, {});
   for (const Ended& e : batch) e.onComplete(e.end);

@@ -70,6 +70,8 @@ class Mixer {
   virtual std::unique_ptr<Voice> play(std::shared_ptr<SoundData> sound, const VoiceStart& start) = 0;
   virtual std::unique_ptr<Voice> play(std::shared_ptr<StreamData> stream, const VoiceStart& start) = 0;
   virtual void setMasterGain(float gain) = 0;
+  // Logs what went wrong inside the output since the last call.
+  virtual void checkErrors() {}
   // Loopback only: mixes the next frames onto the end of `out`, interleaved stereo.
   [[nodiscard]] virtual int outputRate() const { return 0; }
   virtual void render(std::int64_t /*frames*/, std::vector<float>& /*out*/) {}

@@ -6,6 +6,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <set>
@@ -153,6 +154,9 @@ class AlSoundVoice final : public Voice {
       : sound_(std::move(sound)),
         source_(std::move(context)),
         buffer_(static_cast<const AlSoundBuffer&>(*sound_->buffer).id()),
+        // About a second queued, so that a slow frame does not leave a gap.
+        ahead_(static_cast<int>(
+            std::clamp<std::int64_t>(sound_->format.rate / sound_->format.frames + 2, 4, 128))),
         toQueue_(start.passes) {
     source_.setGain(start.gain);
     queue();
@@ -212,14 +216,14 @@ class AlSoundVoice final : public Voice {
       }
       return;
     }
-    constexpr int ahead = 4;
-    for (; queued_ < ahead && toQueue_ > 0; ++queued_, --toQueue_)
+    for (; queued_ < ahead_ && toQueue_ > 0; ++queued_, --toQueue_)
       alSourceQueueBuffers(source_.id(), 1, &buffer_);
   }
 
   std::shared_ptr<SoundData> sound_;  // keeps the buffer alive until the source lets go of it
   AlSource source_;
   ALuint buffer_;
+  int ahead_;    // passes kept queued
   int toQueue_;  // passes not yet queued; -1 for ever
   int queued_ = 0;
   bool paused_ = false;
@@ -277,10 +281,14 @@ class AlStreamVoice final : public Voice {
   struct Piece {
     ALuint id;
     std::int64_t start;  // the frame of the pass where it begins
+    int passesLeft;      // counting the pass it begins in
   };
   static constexpr std::int64_t pieceFrames = 16384;
 
+  // Decodes afresh from a frame of the pass being heard, which the decoder may
+  // already have left behind.
   void restart(std::int64_t frame) {
+    if (!queued_.empty()) passesLeft_ = queued_.front().passesLeft;
     source_.clear();
     queued_.clear();
     free_.assign(buffers_.begin(), buffers_.end());
@@ -299,20 +307,20 @@ class AlStreamVoice final : public Voice {
       free_.push_back(id);
     }
     while (!free_.empty() && !ended_) {
-      const std::int64_t start = cursor_;
-      const std::int64_t got = decode();
+      Piece piece{free_.back(), 0, 0};
+      const std::int64_t got = decode(piece);
       if (got == 0) break;
-      const ALuint id = free_.back();
       free_.pop_back();
       const auto& f = stream_->decoder->format();
-      fill(id, std::span(pcm_).first(static_cast<std::size_t>(got) * f.channels), f, stereo_);
-      alSourceQueueBuffers(source_.id(), 1, &id);
-      queued_.push_back({id, start});
+      fill(piece.id, std::span(pcm_).first(static_cast<std::size_t>(got) * f.channels), f, stereo_);
+      alSourceQueueBuffers(source_.id(), 1, &piece.id);
+      queued_.push_back(piece);
     }
   }
 
-  // Fills pcm_ with the next piece, running on into the next pass at the end of one.
-  std::int64_t decode() {
+  // Fills pcm_ with the next piece, running on into the next pass at the end of one,
+  // and notes in the piece where its first frame lies.
+  std::int64_t decode(Piece& piece) {
     Decoder& d = *stream_->decoder;
     const int ch = d.format().channels;
     pcm_.resize(static_cast<std::size_t>(pieceFrames) * ch);
@@ -320,6 +328,7 @@ class AlStreamVoice final : public Voice {
     bool freshPass = false;
     while (got < pieceFrames) {
       const std::int64_t n = d.read(std::span(pcm_).subspan(static_cast<std::size_t>(got) * ch));
+      if (got == 0) piece = {piece.id, cursor_, passesLeft_};
       got += n;
       cursor_ += n;
       if (got == pieceFrames) break;
@@ -373,6 +382,10 @@ class AlMixer final : public Mixer {
   void setMasterGain(float gain) override {
     context_->bind();
     alListenerf(AL_GAIN, gain);
+  }
+  void checkErrors() override {
+    context_->bind();
+    if (const ALenum e = alGetError(); e != AL_NO_ERROR) log::warn("OpenAL error {:#x}", e);
   }
   [[nodiscard]] int outputRate() const override { return backend_ == AudioBackend::Loopback ? rate_ : 0; }
   void render(std::int64_t frames, std::vector<float>& out) override {
