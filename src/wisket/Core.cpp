@@ -64,7 +64,12 @@ SystemSlot* Core::find(std::string_view name) const {
 
 void Core::enterFrame(const platform::FrameEvent& event) {
   if (destroyed_) return;
-  const double delta = event.elapsed / services_.engine.frameLength();
+  // Frame time goes first, also while paused. Without a frame-time system the
+  // frame is measured here, in frames at the display rate.
+  SystemSlot* time = find("time");
+  if (time) time->enterFrame(event);
+  const double delta =
+      (time ? time->delta() : std::nullopt).value_or(event.elapsed / services_.engine.frameLength());
 
   // Key input keeps its states while paused, so a held key is still seen when the
   // game goes on.

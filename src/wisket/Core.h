@@ -93,8 +93,9 @@ class Core {
     return nullptr;
   }
 
-  // One frame: each system's update (only `input` while paused), then the cameras
-  // and the game objects from the last to the first, taking out finished ones.
+  // One frame: the frame-time system first, then each system's update (only
+  // `input` while paused), then the cameras and the game objects from the last to
+  // the first, taking out finished ones.
   void enterFrame(const platform::FrameEvent& event);
 
   // A camera joins the loop and leaves it in the first unpaused frame after it is

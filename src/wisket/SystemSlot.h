@@ -1,14 +1,20 @@
 // How the core root object holds one of its systems. A system is any class with a
 // static `name`; the root object calls whichever of postInit(), update(delta),
 // onPause(), onResume() and destroy() it has, and counts the frames it has been
-// given. The slot owns the system.
+// given. The frame-time system also offers enterFrame(event) and delta(). The slot
+// owns the system.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <typeindex>
 #include <utility>
+
+namespace platform {
+struct FrameEvent;
+}
 
 namespace wisket {
 
@@ -34,6 +40,10 @@ class SystemSlot {
   virtual void onPause() = 0;
   virtual void onResume() = 0;
   virtual void destroy() = 0;
+  // The frame-time system's: fed first on every frame, and its measure of the
+  // frame in frames at the display rate.
+  virtual void enterFrame(const platform::FrameEvent& event) = 0;
+  [[nodiscard]] virtual std::optional<double> delta() const = 0;
 
   // Raised by one just before each update the root object gives the system.
   std::uint64_t lifetimeFrames = 0;
@@ -63,6 +73,16 @@ class SystemOf final : public SystemSlot {
   }
   void destroy() override {
     if constexpr (requires(T & t) { t.destroy(); }) system_->destroy();
+  }
+  void enterFrame(const platform::FrameEvent& event) override {
+    if constexpr (requires(T & t) { t.enterFrame(event); }) system_->enterFrame(event);
+  }
+  [[nodiscard]] std::optional<double> delta() const override {
+    if constexpr (requires(const T& t) { static_cast<double>(t.delta()); }) {
+      return static_cast<double>(system_->delta());
+    } else {
+      return std::nullopt;
+    }
   }
 
  private:

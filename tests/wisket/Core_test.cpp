@@ -35,12 +35,24 @@ struct Probe {
   static constexpr std::string_view name{Name.chars};
   explicit Probe(Journal& j) : journal(j) { journal.push_back(std::string(name) + " built"); }
   void postInit() { journal.push_back(std::string(name) + " postInit"); }
-  void update(double) { ++updates; }
+  void update(double delta) {
+    ++updates;
+    lastDelta = delta;
+  }
   void onPause() { journal.push_back(std::string(name) + " paused"); }
   void onResume() { journal.push_back(std::string(name) + " resumed"); }
   void destroy() { journal.push_back(std::string(name) + " destroyed"); }
   Journal& journal;
   int updates = 0;
+  double lastDelta = 0;
+};
+
+// A frame-time system that reads every frame as two.
+struct FrameTime {
+  static constexpr std::string_view name = "time";
+  void enterFrame(const platform::FrameEvent&) { ++frames; }
+  [[nodiscard]] double delta() const { return 2; }
+  int frames = 0;
 };
 
 // A system with none of the optional operations.
@@ -140,6 +152,7 @@ TEST_F(CoreTest, PausedOnlyInputAdvances) {
   rig.frame();
   EXPECT_EQ(input.updates, 2);
   EXPECT_EQ(mouse.updates, 2);
+  EXPECT_DOUBLE_EQ(mouse.lastDelta, 1);
   EXPECT_EQ(core->systems()[1]->lifetimeFrames, 2U);
   EXPECT_EQ(object->updates, 2);
 
@@ -158,6 +171,19 @@ TEST_F(CoreTest, PausedOnlyInputAdvances) {
   EXPECT_EQ(mouse.updates, 3);
   EXPECT_EQ(journal, (Journal{"input paused", "mouse paused", "timer paused", "input paused", "mouse paused",
                               "timer paused", "input resumed", "mouse resumed", "timer resumed"}));
+}
+
+TEST_F(CoreTest, TheFrameTimeSystemGoesFirstAndMeasuresTheFrame) {
+  add<Probe<"input">>("input");
+  add<Probe<"mouse">>("mouse");
+  modules.add("time", [](Core&) { return makeSystem<FrameTime>(); });
+  const auto core = makeCore();
+  rig.frame();
+  EXPECT_DOUBLE_EQ(core->find<Probe<"mouse">>()->lastDelta, 2);
+  core->pause();
+  rig.frame();
+  EXPECT_EQ(core->find<FrameTime>()->frames, 2);
+  EXPECT_DOUBLE_EQ(core->find<Probe<"input">>()->lastDelta, 2);
 }
 
 TEST_F(CoreTest, FinishedMembersLeaveTheLoopInTheNextUnpausedFrame) {
