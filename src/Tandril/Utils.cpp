@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "Tandril/ext/Tar.h"
 #include "platform/display/Display.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
@@ -73,6 +74,15 @@ std::optional<std::string> Utils::readFile(std::string_view path, Directory dire
 bool Utils::fileExists(std::string_view path, Directory directory) const {
   std::error_code error;
   return std::filesystem::is_regular_file(directories_.path(path, directory), error);
+}
+
+PngInfo Utils::readInPngData(std::string_view path, Directory directory) const {
+  return getPngInfo(path, directories_.root(directory));
+}
+
+TarResult Utils::untarArchive(std::string_view archive, Directory destination, Directory source,
+                              const std::function<void()>& completion) const {
+  return tar::untar(directories_.folders(), archive, source, destination, completion);
 }
 
 // Display values and objects.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "Tandril/Value.h"
+#include "Tandril/ext/PngHeader.h"
+#include "Tandril/ext/TzTar.h"
 #include "platform/display/Group.h"
 #include "platform/files/Directories.h"
 #include "platform/time/Clock.h"
@@ -62,6 +65,13 @@ class Utils {
                                                     Directory directory = Directory::Documents) const;
   // A regular file; a folder is not one.
   [[nodiscard]] bool fileExists(std::string_view path, Directory directory = Directory::Documents) const;
+  // The picture's header facts; empty when it is not a readable PNG.
+  [[nodiscard]] PngInfo readInPngData(std::string_view path,
+                                      Directory directory = Directory::Resources) const;
+  // Unpacks an archive with the older tar reader, which writes file entries only
+  // and calls the completion after each.
+  TarResult untarArchive(std::string_view archive, Directory destination, Directory source,
+                         const std::function<void()>& completion = {}) const;
 
   // Geometry, in content units with y growing downwards.
   [[nodiscard]] static double getDistanceBetween(Point a, Point b);

@@ -5,6 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/display/Group.h"
+#include "platform/files/Directories.h"
+#include "platform/physics/Physics.h"
+#include "wisket/systems/Data.h"
+#include "wisket/systems/Random.h"
+#include "wisket/systems/Utils.h"
 
 namespace wisket {
 
@@ -21,6 +26,24 @@ bool isKindle(const platform::SystemInfo& info) {
 bool isTV(const platform::SystemInfo& info) { return info.platform() == "tvos" || info.model() == "AFTB"; }
 
 }  // namespace
+
+SystemModules Core::librarySystems() {
+  SystemModules modules;
+  modules.add(std::string(Utils::name), [](Core& core) {
+    const CoreServices& s = core.services();
+    return makeSystem<Utils>(s.directories.folders(), s.engine.random(),
+                             static_cast<int>(s.engine.display().config().framesPerSecond));
+  });
+  modules.add(std::string(Data::name), [](Core& core) {
+    const CoreServices& s = core.services();
+    return makeSystem<Data>(s.preferences, s.directories.root(platform::Directory::Documents));
+  });
+  modules.add(std::string(Random::name), [](Core& core) {
+    const CoreServices& s = core.services();
+    return makeSystem<Random>(s.engine.random(), s.engine.clock());
+  });
+  return modules;
+}
 
 Core::Core(CoreServices services, const SystemModules& modules) : services_(services) {
   for (const auto name : systemOrder) build(name, modules);
@@ -128,11 +151,13 @@ void Core::destroyAllGameObjects() {
 
 void Core::pause() {
   paused_ = true;
+  if (services_.physics.running()) services_.physics.pause();
   for (const auto& slot : systems_) slot->onPause();
 }
 
 void Core::resume() {
   paused_ = false;
+  if (services_.physics.running()) services_.physics.resume();
   for (const auto& slot : systems_) slot->onResume();
 }
 

@@ -26,6 +26,7 @@ class Audio;
 class Directories;
 class Engine;
 class Group;
+class Physics;
 class Preferences;
 class SystemInfo;
 struct FrameEvent;
@@ -37,6 +38,7 @@ namespace wisket {
 struct CoreServices {
   platform::Engine& engine;
   platform::Audio& audio;
+  platform::Physics& physics;
   const platform::Directories& directories;
   platform::SystemInfo& system;
   platform::Preferences& preferences;
@@ -70,6 +72,9 @@ class Core {
       "gameNetwork", "input",     "instagram",    "language", "leaderboards", "maths",     "mouse", "music",
       "network",     "random",    "sound",        "steam",    "social",       "system",    "time",  "timer",
       "transition",  "twitter",   "udid",         "uuid",     "zip"};
+
+  // The factories of the systems this library has, under their names.
+  [[nodiscard]] static SystemModules librarySystems();
 
   // Builds the systems from the modules, in order, then the platform's own:
   // a game-network system on iOS, Kindle or Android and the advert system on iOS
@@ -111,7 +116,8 @@ class Core {
   void destroyAllGameObjects();
   [[nodiscard]] const std::vector<std::shared_ptr<Driven>>& gameObjects() const { return gameObjects_; }
 
-  // Not a count: two pauses are undone by one resume.
+  // Not a count: two pauses are undone by one resume. A running physics world
+  // pauses and resumes with the systems.
   void pause();
   void resume();
   void togglePause();

@@ -144,6 +144,15 @@ TEST_F(UtilsTest, ReadsAndWritesFilesInTheirDirectories) {
   EXPECT_FALSE(utils.fileExists("photos"));
   EXPECT_FALSE(utils.readFile("photos"));
   EXPECT_FALSE(utils.fileExists("notes.txt", Directory::Resources));
+
+  // A picture's size from its header, looked for in the resources by default.
+  const auto art = rig.display().newRect(30, 20);
+  art->x = art->y = 100;
+  ASSERT_TRUE(rig.display().save(*art, temp / "data/art.png"));
+  const PngInfo png = utils.readInPngData("art.png");
+  EXPECT_EQ(png.width, 60U);
+  EXPECT_EQ(png.height, 40U);
+  EXPECT_EQ(utils.readInPngData("notes.txt", Directory::Documents), PngInfo{});
 }
 
 TEST_F(UtilsTest, NumbersFromTextsAndTables) {

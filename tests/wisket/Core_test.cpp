@@ -17,6 +17,10 @@
 #include "platform/device/SystemInfo.h"
 #include "platform/files/Directories.h"
 #include "platform/files/FilePreferences.h"
+#include "platform/physics/Physics.h"
+#include "wisket/systems/Data.h"
+#include "wisket/systems/Random.h"
+#include "wisket/systems/Utils.h"
 
 namespace wisket {
 namespace {
@@ -75,7 +79,7 @@ class CoreTest : public testing::Test {
     std::string error;
     profile = platform::findDeviceProfile(device, error).value();
     info.emplace(*profile, "2.0.2");
-    return std::make_unique<Core>(CoreServices{rig.engine, audio, *dirs, *info, prefs}, modules);
+    return std::make_unique<Core>(CoreServices{rig.engine, audio, physics, *dirs, *info, prefs}, modules);
   }
   template <class T>
   void add(const std::string& name) {
@@ -85,6 +89,7 @@ class CoreTest : public testing::Test {
   harness::PlatformRig rig;
   harness::TempDir temp;
   platform::Audio audio{rig.clock, {platform::AudioBackend::Silent}};
+  platform::Physics physics{rig.engine};
   std::optional<platform::Directories> dirs = [this] {
     std::string error;
     std::filesystem::create_directories(temp / "data");
@@ -115,6 +120,17 @@ TEST_F(CoreTest, BuildsInTheLibraryOrderThenRunsTheSecondPass) {
   EXPECT_EQ(core->find("config"), nullptr);
   ASSERT_NE(core->find<Plain>(), nullptr);
   EXPECT_EQ(core->systems().size(), 5U);
+}
+
+TEST_F(CoreTest, TheLibrarysOwnSystemsStandInOrderAndTheStoreIsWrittenAtOnce) {
+  modules = Core::librarySystems();
+  const auto core = makeCore();
+  std::vector<std::string_view> names;
+  for (const auto& slot : core->systems()) names.push_back(slot->name());
+  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "random"}));
+  ASSERT_NE(core->find<Data>(), nullptr);
+  ASSERT_NE(core->find<Random>(), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(temp / "docs" / Data::fileName));
 }
 
 TEST_F(CoreTest, PlatformSystemsFollowTheDevice) {
@@ -157,8 +173,10 @@ TEST_F(CoreTest, PausedOnlyInputAdvances) {
   EXPECT_EQ(object->updates, 2);
 
   journal.clear();
+  physics.start();
   core->pause();
   core->pause();
+  EXPECT_TRUE(physics.paused());
   rig.frame();
   EXPECT_EQ(input.updates, 3);
   EXPECT_EQ(mouse.updates, 2);
@@ -167,6 +185,7 @@ TEST_F(CoreTest, PausedOnlyInputAdvances) {
   // One resume undoes both pauses.
   core->resume();
   EXPECT_FALSE(core->isPaused());
+  EXPECT_FALSE(physics.paused());
   rig.frame();
   EXPECT_EQ(mouse.updates, 3);
   EXPECT_EQ(journal, (Journal{"input paused", "mouse paused", "timer paused", "input paused", "mouse paused",
