@@ -41,8 +41,7 @@ def selected(nodes: list[Node], pattern: str | None) -> set[int]:
     """The rows whose output matches the pattern, with every row they depend on."""
     if pattern is None:
         return set(range(len(nodes)))
-    glob = pattern if any(c in pattern for c in "*?[") else f"*{pattern}*"
-    chosen = {i for i, n in enumerate(nodes) if fnmatch.fnmatch(str(n.row.output), glob)}
+    chosen = {i for i, n in enumerate(nodes) if fnmatch.fnmatch(str(n.row.output), f"*{pattern}*")}
     pending = list(chosen)
     while pending:
         for need in nodes[pending.pop()].needs - chosen:

@@ -99,7 +99,7 @@ def covered_box(picture: Path, step: int) -> tuple[int, int, int, int]:
 
 
 def keep_box(row: Row, ctx: Context, box: list[int]) -> None:
-    folder = ctx.work / "boxes"
+    folder = ctx.work / ("boxes-draft" if ctx.draft else "boxes")
     folder.mkdir(parents=True, exist_ok=True)
     (folder / (str(row.output).replace("/", "__") + ".json")).write_text(
         json.dumps({"picture": str(row.output), "x": box[0], "y": box[1], "width": box[2], "height": box[3]}) + "\n")
