@@ -16,6 +16,7 @@ from dataclasses import dataclass, replace
 from pathlib import Path
 
 from .context import Context
+from .projection import Camera
 from .tools import BuildError, run
 
 
@@ -98,9 +99,8 @@ def render(ctx: Context, source: Path, shot: Shot, output: Path) -> float:
     return time.monotonic() - start
 
 
-# What the kit prints in query mode, one line per camera and per part.
-CAMERA_LINE = re.compile(r"^@camera (\S+) (\S+) (\S+) (\S+) (\S+)$", re.M)
-PART_LINE = re.compile(r"^@part (\S+) (\S+) (\S+)$", re.M)
+# What the kit prints in query mode: one short line per fact, since POV-Ray wraps long ones.
+FACT = re.compile(r"^@(camera|part) (\S+) (location|look_at|angle|min|max) (\S+)\s*$", re.M)
 
 
 def vector(text: str) -> tuple[float, float, float]:
@@ -109,10 +109,14 @@ def vector(text: str) -> tuple[float, float, float]:
 
 
 def query(ctx: Context, source: Path, camera: str = "") -> tuple[dict, dict]:
-    """Asks the model for its cameras {name: (location, look_at, sky, angle)} and the bounding boxes of
-    its parts {name: (min, max)}, as POV-Ray itself computes them."""
+    """Asks the model for its cameras {name: Camera} and the bounding boxes of its parts
+    {name: (min, max)}, as POV-Ray itself computes them from the model."""
     output = ctx.work / "query" / f"{source.parent.name}-{source.stem}.png"
     said = povray(ctx, source, Shot(camera, 3, 2, query=True), output, draft=True)
-    cameras = {m[1]: (vector(m[2]), vector(m[3]), vector(m[4]), float(m[5])) for m in CAMERA_LINE.finditer(said)}
-    parts = {m[1]: (vector(m[2]), vector(m[3])) for m in PART_LINE.finditer(said)}
+    facts: dict[tuple[str, str], dict[str, str]] = {}
+    for kind, name, key, value in FACT.findall(said):
+        facts.setdefault((kind, name), {})[key] = value
+    cameras = {name: Camera(vector(f["location"]), vector(f["look_at"]), float(f["angle"]))
+               for (kind, name), f in facts.items() if kind == "camera"}
+    parts = {name: (vector(f["min"]), vector(f["max"])) for (kind, name), f in facts.items() if kind == "part"}
     return cameras, parts

@@ -129,6 +129,7 @@ Part("key", union {
   translate Vent_Min - <.03, .03, 0>
 }
 Part("grill", Grill)
+Marker("vent", Vent_Min - <.03, .03, 0>, Vent_Max + <.03, .03, 0>)
 
 // ---- the desk on the right, with the lamp, papers, books; the chair pushed back
 #declare Desk_Centre = <Right - .34, 0, 2.7>;
