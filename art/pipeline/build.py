@@ -29,7 +29,7 @@ def plan(rows: list[Row], ctx: Context) -> list[Node]:
     nodes = []
     for row in rows:
         try:
-            inputs = kind_of(row).inputs(row, ctx)
+            inputs = kind_of(row).all_inputs(row, ctx)
         except (BuildError, ManifestError, OSError) as fault:
             nodes.append(Node(row, fault=str(fault)))
             continue
@@ -66,7 +66,7 @@ def stale(row: Row, ctx: Context) -> str | None:
     if not all(p.exists() for p in outputs):
         return "missing"
     oldest = min(p.stat().st_mtime for p in outputs)
-    for path in kind.inputs(row, ctx):
+    for path in kind.all_inputs(row, ctx):
         if not path.exists():
             raise BuildError(f"{row.where}: {path} does not exist and no row makes it")
         if path.stat().st_mtime > oldest:
