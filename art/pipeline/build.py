@@ -29,7 +29,7 @@ def plan(rows: list[Row], ctx: Context) -> list[Node]:
     nodes = []
     for row in rows:
         try:
-            inputs = kind_of(row).inputs(row, ctx)
+            inputs = kind_of(row).all_inputs(row, ctx)
         except (BuildError, ManifestError, OSError) as fault:
             nodes.append(Node(row, fault=str(fault)))
             continue
@@ -41,8 +41,7 @@ def selected(nodes: list[Node], pattern: str | None) -> set[int]:
     """The rows whose output matches the pattern, with every row they depend on."""
     if pattern is None:
         return set(range(len(nodes)))
-    glob = pattern if any(c in pattern for c in "*?[") else f"*{pattern}*"
-    chosen = {i for i, n in enumerate(nodes) if fnmatch.fnmatch(str(n.row.output), glob)}
+    chosen = {i for i, n in enumerate(nodes) if fnmatch.fnmatch(str(n.row.output), f"*{pattern}*")}
     pending = list(chosen)
     while pending:
         for need in nodes[pending.pop()].needs - chosen:
@@ -67,7 +66,7 @@ def stale(row: Row, ctx: Context) -> str | None:
     if not all(p.exists() for p in outputs):
         return "missing"
     oldest = min(p.stat().st_mtime for p in outputs)
-    for path in kind.inputs(row, ctx):
+    for path in kind.all_inputs(row, ctx):
         if not path.exists():
             raise BuildError(f"{row.where}: {path} does not exist and no row makes it")
         if path.stat().st_mtime > oldest:

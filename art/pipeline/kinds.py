@@ -15,11 +15,19 @@ from .povray import Shot, render, search_path
 from .tools import BuildError, magick_value, run
 
 
+PIPELINE = Path(__file__).resolve().parent
+
+
 class Kind:
     heavy = False  # uses every core it is given (a render), so it runs alone
+    code: tuple[str, ...] = ()  # the pipeline's own files that decide how the output is made
 
     def inputs(self, row: Row, ctx: Context) -> list[Path]:
         return [ctx.root / source(row)]
+
+    def all_inputs(self, row: Row, ctx: Context) -> list[Path]:
+        """What the output depends on: the row's sources and the code that turns them into it."""
+        return self.inputs(row, ctx) + [PIPELINE / name for name in self.code]
 
     def outputs(self, row: Row, ctx: Context) -> list[Path]:
         return variants(row, ctx)
@@ -43,10 +51,14 @@ def names(text: str) -> tuple[str, ...]:
     return tuple(n for n in text.split(",") if n)
 
 
+PICTURE_CODE = ("pictures.py", "grade.py")
+
+
 class View(Kind):
     """A camera of a model: `background.jpg view room.pov camera=main [hide=grill,key] [size=480x320]`."""
 
     heavy = True
+    code = ("povray.py", *PICTURE_CODE)
 
     def inputs(self, row, ctx):
         model = ctx.root / source(row)
@@ -99,7 +111,7 @@ def covered_box(picture: Path, step: int) -> tuple[int, int, int, int]:
 
 
 def keep_box(row: Row, ctx: Context, box: list[int]) -> None:
-    folder = ctx.work / "boxes"
+    folder = ctx.work / ("boxes-draft" if ctx.draft else "boxes")
     folder.mkdir(parents=True, exist_ok=True)
     (folder / (str(row.output).replace("/", "__") + ".json")).write_text(
         json.dumps({"picture": str(row.output), "x": box[0], "y": box[1], "width": box[2], "height": box[3]}) + "\n")
@@ -107,6 +119,8 @@ def keep_box(row: Row, ctx: Context, box: list[int]) -> None:
 
 class Svg(Kind):
     """Flat art: `page.png svg page.svg [id=ELEMENT] [size=480x320] [grade=yes]`."""
+
+    code = ("deps.py", *PICTURE_CODE)
 
     def inputs(self, row, ctx):
         found = svg_inputs(ctx.root / source(row), row.options.get("id"))
@@ -160,6 +174,8 @@ class Magick(Kind):
     """ImageMagick on another made picture, named relative to the row's own folder, in content units:
     `ventBlur.jpg magick from=vent.jpg crop=200,80,120,80 blur=2 [grade=yes] [ops="..."]`."""
 
+    code = PICTURE_CODE
+
     def picture(self, row: Row, ctx: Context) -> Path:
         return made_picture(row.output.parent / row.option("from"), ctx)
 
@@ -193,6 +209,8 @@ class Sheet(Kind):
     """Frames side by side, for sprites and image sheets: `icons.png sheet frames="a.png b.png" [columns=4]`.
     Frames are named relative to the sheet's own folder and all have the size of the first."""
 
+    code = PICTURE_CODE
+
     def frames(self, row: Row) -> list[Path]:
         listed = row.option("frames").split()
         if not listed:
@@ -218,6 +236,8 @@ class Sheet(Kind):
 class Sound(Kind):
     """An effect or a spoken line from a recipe: `doorLocked.ogg sound doorLocked.sound`."""
 
+    code = ("sound.py",)
+
     def outputs(self, row, ctx):
         return [ctx.place(row.output)]
 
@@ -227,6 +247,8 @@ class Sound(Kind):
 
 class Music(Kind):
     """A track from a text score: `song-menu.ogg music menu.score`."""
+
+    code = ("music.py", "midi.py", "sound.py")
 
     def outputs(self, row, ctx):
         return [ctx.place(row.output)]

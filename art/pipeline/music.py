@@ -14,14 +14,14 @@ whole piece then gets a long tail of silence for the reverb to die away in.
 from __future__ import annotations
 
 import re
-import shlex
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from .context import Context
 from .midi import Note, midi_file
-from .sound import MUSIC_LEVEL, finish
+from .sound import MUSIC_LEVEL, TRIM_END, finish
 from .tools import BuildError, run
+from .tools import words as split_words
 
 SOUND_FONT = Path("/usr/share/sounds/sf2/FluidR3_GM.sf2")
 NOTE_NAMES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
@@ -58,7 +58,7 @@ def parse(path: Path) -> Score:
     score, section = Score(), None
     for number, line in enumerate(path.read_text().splitlines(), 1):
         where = f"{path.name}:{number}"
-        words = shlex.split(line, comments=True)
+        words = split_words(line)
         if not words:
             continue
         head = words[0]
@@ -128,5 +128,5 @@ def make(score_path: Path, output: Path, ctx: Context) -> str:
     mixed = ctx.scratch(output, ".mix.wav")
     # A room of our own around the sound font's dry instruments; gain first so reverb has headroom.
     run(["sox", played_wav, "-b", "32", "-e", "floating-point", mixed, "gain", "-6", "reverb", "45", "50", "85",
-         "100", "20"])
+         "100", "20", *TRIM_END])
     return finish(mixed, output, MUSIC_LEVEL, 0.0, (0.5, 4.0))

@@ -12,10 +12,11 @@ from __future__ import annotations
 import os
 import re
 import time
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from pathlib import Path
 
 from .context import Context
+from .projection import Camera
 from .tools import BuildError, run
 
 
@@ -40,9 +41,10 @@ def pov_string(text: str) -> str:
     return f'"{text}"'
 
 
-def wrapper(source: Path, shot: Shot, draft: bool) -> str:
+def wrapper(source: Path, shot: Shot, draft: bool, load_radiosity: bool) -> str:
     hidden = "," + ",".join(shot.hidden) + ","  # commas at both ends let the kit match whole names
     return "\n".join([
+        f"#declare Radiosity_Load = {int(load_radiosity)};",
         f"#declare Camera_Name = {pov_string(shot.camera)};",
         f"#declare Layer_Name = {pov_string(shot.layer)};",
         f"#declare Hidden_Names = {pov_string(hidden)};",
@@ -53,15 +55,20 @@ def wrapper(source: Path, shot: Shot, draft: bool) -> str:
     ])
 
 
-def povray(ctx: Context, source: Path, shot: Shot, output: Path, draft: bool) -> str:
-    """Renders one shot of a model to a 16-bit PNG and returns what POV-Ray printed."""
+def povray(ctx: Context, source: Path, shot: Shot, output: Path, draft: bool, radiosity: str = "") -> str:
+    """Renders one shot of a model to a 16-bit PNG and returns what POV-Ray printed. `radiosity` is
+    "save" or "load" for the two passes of a full render (see render), or "" for a single pass."""
     folder = output.parent
     folder.mkdir(parents=True, exist_ok=True)
     scene = output.with_suffix(".pov")
-    scene.write_text(wrapper(source, shot, draft))
-    quality = ["-A", "+Q9"] if draft or shot.query else ["+A0.08", "+AM2", "+R3", "+J0.6", "+Q9"]
+    scene.write_text(wrapper(source, shot, draft, radiosity == "load"))
+    # Edges only: the textures' fine noise would otherwise send every pixel to supersampling.
+    smooth = not (draft or shot.query or radiosity == "save")
+    quality = ["+A0.3", "+AM1", "+R1", "+J0.5"] if smooth else ["-A"]
     args = ["povray", f"+I{scene.name}", f"+O{output.name}", f"+W{shot.width}", f"+H{shot.height}",
-            "-D", "-V", "+FN16", f"+WT{ctx.jobs}", *quality, *[f"+L{p}" for p in search_path(ctx, source)]]
+            "-D", "-V", "+FN16", "+Q9", f"+WT{ctx.jobs}", *quality, *[f"+L{p}" for p in search_path(ctx, source)]]
+    if radiosity:
+        args += [f"Radiosity_File_Name={output.with_suffix('.rad').name}", "+RFO" if radiosity == "save" else "+RFI"]
     if shot.layer:
         args.append("+UA")
     if shot.query:
@@ -79,15 +86,21 @@ def povray(ctx: Context, source: Path, shot: Shot, output: Path, draft: bool) ->
 
 
 def render(ctx: Context, source: Path, shot: Shot, output: Path) -> float:
-    """Renders and returns the seconds it took."""
+    """Renders and returns the seconds it took. A full render first gathers its indirect light at a third
+    of the size and saves it, then renders at full size looking that light up: indirect light changes
+    slowly across a surface, so the small pass loses nothing that shows, and costs a ninth."""
     start = time.monotonic()
-    povray(ctx, source, shot, output, ctx.draft)
+    if ctx.draft:
+        povray(ctx, source, shot, output, draft=True)
+    else:
+        small = replace(shot, width=shot.width // 3, height=shot.height // 3)
+        povray(ctx, source, small, output, draft=False, radiosity="save")
+        povray(ctx, source, shot, output, draft=False, radiosity="load")
     return time.monotonic() - start
 
 
-# What the kit prints in query mode, one line per camera and per part.
-CAMERA_LINE = re.compile(r"^@camera (\S+) (\S+) (\S+) (\S+) (\S+)$", re.M)
-PART_LINE = re.compile(r"^@part (\S+) (\S+) (\S+)$", re.M)
+# What the kit prints in query mode: one short line per fact, since POV-Ray wraps long ones.
+FACT = re.compile(r"^@(camera|part) (\S+) (location|look_at|angle|min|max) (\S+)\s*$", re.M)
 
 
 def vector(text: str) -> tuple[float, float, float]:
@@ -96,10 +109,14 @@ def vector(text: str) -> tuple[float, float, float]:
 
 
 def query(ctx: Context, source: Path, camera: str = "") -> tuple[dict, dict]:
-    """Asks the model for its cameras {name: (location, look_at, sky, angle)} and the bounding boxes of
-    its parts {name: (min, max)}, as POV-Ray itself computes them."""
+    """Asks the model for its cameras {name: Camera} and the bounding boxes of its parts
+    {name: (min, max)}, as POV-Ray itself computes them from the model."""
     output = ctx.work / "query" / f"{source.parent.name}-{source.stem}.png"
     said = povray(ctx, source, Shot(camera, 3, 2, query=True), output, draft=True)
-    cameras = {m[1]: (vector(m[2]), vector(m[3]), vector(m[4]), float(m[5])) for m in CAMERA_LINE.finditer(said)}
-    parts = {m[1]: (vector(m[2]), vector(m[3])) for m in PART_LINE.finditer(said)}
+    facts: dict[tuple[str, str], dict[str, str]] = {}
+    for kind, name, key, value in FACT.findall(said):
+        facts.setdefault((kind, name), {})[key] = value
+    cameras = {name: Camera(vector(f["location"]), vector(f["look_at"]), float(f["angle"]))
+               for (kind, name), f in facts.items() if kind == "camera"}
+    parts = {name: (vector(f["min"]), vector(f["max"])) for (kind, name), f in facts.items() if kind == "part"}
     return cameras, parts

@@ -17,12 +17,12 @@ short fades so that nothing clicks.
 from __future__ import annotations
 
 import re
-import shlex
 from dataclasses import dataclass, field
 from pathlib import Path
 
 from .context import Context
 from .tools import BuildError, run
+from .tools import words as split_words
 
 RATE = "44100"
 EFFECTS_LEVEL = -20.0  # dB: a door or a click
@@ -48,7 +48,7 @@ class Recipe:
 def parse(path: Path) -> Recipe:
     recipe = Recipe()
     for number, line in enumerate(path.read_text().splitlines(), 1):
-        words = shlex.split(line, comments=True)
+        words = split_words(line)
         if not words:
             continue
         where = f"{path.name}:{number}"
@@ -92,13 +92,14 @@ def make_part(part: Part, target: Path) -> None:
     run(["sox", spoken, "-r", RATE, "-c", "1", "-b", "16", target, *placed])
 
 
+TAIL = ["pad", "0", "0.6"]  # room for a reverb to ring out; the silence left over is trimmed
+TRIM_END = ["reverse", "silence", "1", "0.005", "-70d", "reverse"]
+
+
 def mix_parts(parts: list[Path], target: Path, effects: list[str]) -> None:
-    if len(parts) == 1:
-        run(["sox", parts[0], target, *effects])
-        return
     # -v 1 on every input: sox would otherwise divide each by the count, and the level is set later anyway.
-    inputs = [w for p in parts for w in ("-v", "1", str(p))]
-    run(["sox", "-m", *inputs, "-b", "32", "-e", "floating-point", target, *effects])
+    inputs = ["-m", *[w for p in parts for w in ("-v", "1", str(p))]] if len(parts) > 1 else [parts[0]]
+    run(["sox", *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
 
 
 def loudness(path: Path) -> tuple[float, float]:

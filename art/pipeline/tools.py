@@ -2,6 +2,7 @@
 
 from __future__ import annotations
 
+import re
 import shlex
 import subprocess
 from pathlib import Path
@@ -29,3 +30,9 @@ def magick_value(path: Path, fx: str) -> str:
 
 def is_opaque(path: Path) -> bool:
     return magick_value(path, "%[opaque]").lower() == "true"
+
+
+def words(line: str) -> list[str]:
+    """A line of a recipe split like a shell line. A comment starts with '#' at the start of the line or
+    after a space, so that a sharp (G#3) or a colour (#a0c0b0) inside a word survives."""
+    return shlex.split(re.sub(r"(?:^|\s)#.*$", "", line))
