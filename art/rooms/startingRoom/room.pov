@@ -18,7 +18,7 @@
 Camera("main", <.05, 1.55, .2>, <.05, 1.12, Depth>, 72)
 Camera("vent", <1.12, 1.98, 4.0>, <1.25, 1.67, Depth>, 58)
 
-Outside(<.05, .08, .14>)
+Outside(<.1, .16, .3>)
 
 // The bathroom door is turned onto the right wall; the same turn cuts its hole.
 #macro On_Right_Wall(Z) rotate 90 * y translate <Right, 0, Z> #end
@@ -35,7 +35,7 @@ Scenery(
 // ---- lights: the lamp on the desk is the warm heart of the picture; moonlight falls over the bed.
 #declare Lamp_Place = <1.62, .76, 3.2>;
 Scenery(object { Desk_Lamp(1.15) rotate 100 * y translate Lamp_Place })
-Moonlight(<-1.1, .5, 3.6>, <1, -.85, .1>, 1.3)
+Moonlight(<-1.1, .5, 3.6>, <1, -.85, .1>, 2)
 Scenery(object { Fluorescent_Tube(1.2, .55) rotate 90 * y translate <0, Height, 3.9> })
 Fill_Light(<.2, 2.1, .5>, <.55, .62, .66>, .8)
 
