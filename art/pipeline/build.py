@@ -19,6 +19,7 @@ from .tools import BuildError
 @dataclass
 class Node:
     row: Row
+    inputs: list[Path] = field(default_factory=list)
     needs: set[int] = field(default_factory=set)  # indexes of rows that make this row's inputs
     fault: str | None = None  # why its inputs could not even be listed
 
@@ -33,8 +34,26 @@ def plan(rows: list[Row], ctx: Context) -> list[Node]:
         except (BuildError, ManifestError, OSError) as fault:
             nodes.append(Node(row, fault=str(fault)))
             continue
-        nodes.append(Node(row, {maker[p] for p in inputs if p in maker}))
+        nodes.append(Node(row, inputs, {maker[p] for p in inputs if p in maker}))
     return nodes
+
+
+def is_intermediate(path: Path, ctx: Context) -> bool:
+    """Made files that are never committed (textures, drafts), so a fresh clone has to make them anew."""
+    return ctx.work in path.parents
+
+
+def sources(nodes: list[Node], i: int, ctx: Context) -> list[Path]:
+    """The files whose times decide whether row i is stale. An intermediate input stands for the sources it
+    is made from: remaking it (as a fresh clone must) does not by itself make what reads it stale."""
+    maker = {p: j for j, n in enumerate(nodes) for p in kind_of(n.row).outputs(n.row, ctx) if j in nodes[i].needs}
+    found = []
+    for path in nodes[i].inputs:
+        if path in maker and is_intermediate(path, ctx):
+            found += sources(nodes, maker[path], ctx)
+        else:
+            found.append(path)
+    return found
 
 
 def matching(nodes: list[Node], pattern: str | None) -> set[int]:
@@ -64,14 +83,13 @@ def stamp(row: Row) -> str:
     return hashlib.sha1(row.recipe().encode()).hexdigest()
 
 
-def stale(row: Row, ctx: Context) -> str | None:
+def stale(row: Row, inputs: list[Path], ctx: Context) -> str | None:
     """Why the row must be made again, or None. A missing stamp (a fresh clone) trusts the files' times."""
-    kind = kind_of(row)
-    outputs = kind.outputs(row, ctx)
+    outputs = kind_of(row).outputs(row, ctx)
     if not all(p.exists() for p in outputs):
         return "missing"
     oldest = min(p.stat().st_mtime for p in outputs)
-    for path in kind.all_inputs(row, ctx):
+    for path in inputs:
         if not path.exists():
             raise BuildError(f"{row.where}: {path} does not exist and no row makes it")
         if path.stat().st_mtime > oldest:
@@ -132,7 +150,7 @@ class Build:
         node = self.nodes[i]
         if node.fault:
             raise BuildError(node.fault)
-        reason = "forced" if i in self.forced else stale(node.row, self.ctx)
+        reason = "forced" if i in self.forced else stale(node.row, sources(self.nodes, i, self.ctx), self.ctx)
         if reason is None:
             return None
         kind = kind_of(node.row)

@@ -92,6 +92,20 @@ class Pipeline(unittest.TestCase):
         self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
                                  "strip.png": "96x64", "strip@3x.png": "288x192"})
 
+    def test_a_fresh_clone_remakes_textures_but_not_what_was_rendered_with_them(self):
+        gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
+        self.write("art/flat/t.svg", SVG.format(gradient))
+        self.write("art/rooms/r/model.pov", MODEL.replace("rgb Paint", "image_map { png \"t.png\" }"))
+        self.write("art/rooms/r/extra.inc", "")
+        rows = ("art/.work/textures/t.png texture art/flat/t.svg size=16x16\n"
+                "data/r/v.jpg view art/rooms/r/model.pov camera=main size=48x32\n")
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        self.assertEqual(len(self.make(rows)), 2)
+        shutil.rmtree(self.root / "art" / ".work")  # what a clone lacks: textures, stamps, scratch
+        said = self.make(rows)
+        self.assertEqual(len(said), 1, said)
+        self.assertIn("textures/t.png", said[0])
+
     def test_a_model_without_the_camera_fails(self):
         self.write("art/rooms/r/model.pov", MODEL)
         self.write("art/rooms/r/extra.inc", "#declare Paint = 1;\n")
