@@ -1,0 +1,117 @@
+"""The pipeline on a small repository of its own: what it refuses, and what it rebuilds."""
+
+import os
+import shutil
+import tempfile
+import unittest
+from pathlib import Path
+
+from pipeline.build import build
+from pipeline.context import Context
+from pipeline.manifest import read_manifests
+from pipeline.tools import magick_value
+
+ROOT = Path(__file__).resolve().parents[2]
+
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="48" height="32">{}</svg>'
+MODEL = """#include "scene.inc"
+#include "extra.inc"
+Camera("main", <0, 1, -2>, <0, 1, 0>, 60)
+Camera("side", <1, 1, -2>, <0, 1, 0>, 60)
+light_source { <2, 3, -2> rgb 1 }
+Scenery(sphere { <0, 1, 0>, .5 pigment { rgb Paint } })
+background { rgb .2 }
+Kit_Finish()
+"""
+
+
+class Pipeline(unittest.TestCase):
+    def setUp(self):
+        ROOT.joinpath("art", ".work").mkdir(parents=True, exist_ok=True)
+        # Below the real repository: POV-Ray is allowed to read there.
+        self.root = Path(tempfile.mkdtemp(dir=ROOT / "art" / ".work"))
+        self.addCleanup(shutil.rmtree, self.root)
+        (self.root / "art" / "manifest").mkdir(parents=True)
+        shutil.copytree(ROOT / "art" / "kit", self.root / "art" / "kit")
+        self.ctx = Context(self.root, draft=True, jobs=2)
+
+    def write(self, path: str, text: str) -> Path:
+        file = self.root / path
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text)
+        return file
+
+    def make(self, manifest: str, force: bool = False) -> list[str]:
+        self.write("art/manifest/test.txt", manifest)
+        said: list[str] = []
+        build(read_manifests(self.root), self.ctx, force=force, say=said.append)
+        return said
+
+    def test_flat_art_that_would_draw_nothing_fails_loudly(self):
+        cases = {
+            "missing id": ('<use href="#nothing"/><rect width="48" height="32" fill="#345"/>', "nothing"),
+            "file outside": ('<image href="../secret.png" width="48" height="32"/>', "beside or below"),
+            "nothing drawn": ('<g/>', "all transparent"),
+            "one flat colour": ('<rect width="48" height="32" fill="#345"/>', "flat colour"),
+        }
+        for name, (body, complaint) in cases.items():
+            with self.subTest(name):
+                self.write("art/flat/a.svg", SVG.format(body))
+                said = self.make("data/a.png svg art/flat/a.svg size=48x32\n", force=True)
+                self.assertEqual(len(said), 1)
+                self.assertIn("FAILED", said[0])
+                self.assertIn(complaint, said[0])
+
+    def test_a_render_is_remade_when_an_include_or_its_row_changes(self):
+        self.write("art/rooms/r/model.pov", MODEL)
+        extra = self.write("art/rooms/r/extra.inc", "#declare Paint = <.8, .3, .2>;\n")
+        row = "data/r/v.jpg view art/rooms/r/model.pov camera=main size=48x32\n"
+        self.assertIn("made", self.make(row)[0])
+        self.assertEqual(self.make(row), [], "an unchanged row is remade")
+
+        later = extra.stat().st_mtime + 5
+        os.utime(extra, (later, later))
+        self.assertIn("made", self.make(row)[0], "a changed include is not noticed")
+
+        self.assertIn("made", self.make(row.replace("camera=main", "camera=side"))[0], "a changed row is not noticed")
+        self.assertTrue((self.root / "art/.work/draft/data/r/v.jpg").exists(), "a draft is not in the draft folder")
+        self.assertFalse((self.root / "data").exists(), "a draft reached data/")
+
+    def test_crops_and_sheets_work_in_content_units_at_both_sizes(self):
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
+        self.write("art/flat/a.svg", SVG.format(gradient))
+        said = self.make("@out data/p\n"
+                         "a.png svg art/flat/a.svg size=48x32\n"
+                         "corner.png magick from=a.png crop=8,4,20,10 blur=1\n"
+                         "strip.png sheet frames=\"a.png corner.png corner.png\" columns=2\n")
+        self.assertEqual(sum("made" in line for line in said), 3, said)
+        sizes = {name: magick_value(self.root / "data/p" / name, "%wx%h")
+                 for name in ("corner.png", "corner@3x.png", "strip.png", "strip@3x.png")}
+        # A sheet's frames all take the first frame's size.
+        self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
+                                 "strip.png": "96x64", "strip@3x.png": "288x192"})
+
+    def test_a_fresh_clone_remakes_textures_but_not_what_was_rendered_with_them(self):
+        gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
+        self.write("art/flat/t.svg", SVG.format(gradient))
+        self.write("art/rooms/r/model.pov", MODEL.replace("rgb Paint", "image_map { png \"t.png\" }"))
+        self.write("art/rooms/r/extra.inc", "")
+        rows = ("art/.work/textures/t.png texture art/flat/t.svg size=16x16\n"
+                "data/r/v.jpg view art/rooms/r/model.pov camera=main size=48x32\n")
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        self.assertEqual(len(self.make(rows)), 2)
+        shutil.rmtree(self.root / "art" / ".work")  # what a clone lacks: textures, stamps, scratch
+        said = self.make(rows)
+        self.assertEqual(len(said), 1, said)
+        self.assertIn("textures/t.png", said[0])
+
+    def test_a_model_without_the_camera_fails(self):
+        self.write("art/rooms/r/model.pov", MODEL)
+        self.write("art/rooms/r/extra.inc", "#declare Paint = 1;\n")
+        said = self.make("data/r/v.jpg view art/rooms/r/model.pov camera=nope size=48x32\n")
+        self.assertIn("no camera named nope", said[0])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,102 @@
+#include "harness/GameRig.h"
+
+#include "platform/display/Text.h"
+#include "platform/widgets/TextField.h"
+
+namespace harness {
+
+std::unique_ptr<GameRig> GameRig::create(const GameRigOptions& options, std::string& error) {
+  auto rig = std::unique_ptr<GameRig>(new GameRig());
+  rig->clock_ = std::make_unique<platform::VirtualClock>();
+  brimvale::Options o;
+  o.saveDir = options.saveDir;
+  o.dataDir = options.dataDir;
+  o.device = options.device;
+  o.size = options.size;
+  rig->size_ = options.size;
+  rig->app_ =
+      brimvale::Application::create(o, {*rig->clock_, options.seed, platform::AudioBackend::Loopback}, error);
+  if (!rig->app_) return nullptr;
+  return rig;
+}
+
+void GameRig::wait(platform::Millis time) {
+  auto& e = engine();
+  const platform::Millis end = clock_->now() + time;
+  while (clock_->now() + platform::Millis{1e-6} < end) {
+    clock_->advance(std::min(e.frameLength(), end - clock_->now()));
+    e.step();
+  }
+}
+
+// Each mouse action is followed by a frame, as a real one would be.
+void GameRig::down(platform::Point p, std::optional<std::int64_t> finger) {
+  engine().pointer().press(p, finger);
+  wait(engine().frameLength());
+}
+
+void GameRig::move(platform::Point p, std::optional<std::int64_t> finger) {
+  engine().pointer().move(p, finger);
+  wait(engine().frameLength());
+}
+
+void GameRig::up(platform::Point p, std::optional<std::int64_t> finger) {
+  engine().pointer().release(p, finger);
+  wait(engine().frameLength());
+}
+
+void GameRig::tap(platform::Point p) {
+  down(p);
+  up(p);
+}
+
+void GameRig::type(const std::string& text) {
+  engine().stage().dispatchText({text});
+  wait(engine().frameLength());
+}
+
+void GameRig::key(const std::string& name) {
+  engine().stage().dispatchKey({name, platform::KeyPhase::Down});
+  engine().stage().dispatchKey({name, platform::KeyPhase::Up});
+  wait(engine().frameLength());
+}
+
+std::shared_ptr<const platform::Bitmap> GameRig::shot() {
+  auto& renderer = engine().display().renderer();
+  const auto& screen = engine().display().screen();
+  const auto [w, h] = size_.value_or(std::pair{screen.pixelWidth, screen.pixelHeight});
+  renderer.setOutputSize(w, h);
+  renderer.frame();
+  return renderer.outputRef();
+}
+
+std::vector<std::string> GameRig::visibleTexts() {
+  std::vector<std::string> out;
+  struct Walk {
+    static void visit(const platform::DisplayObject& o, bool shown, std::vector<std::string>& into) {
+      shown = shown && o.isVisible && o.alpha > 0;
+      if (!shown) return;
+      if (o.isGroup()) {
+        for (const auto& c : static_cast<const platform::Group&>(o).children()) visit(*c, shown, into);
+      } else if (const auto* t = dynamic_cast<const platform::Text*>(&o); t && !t->text().empty()) {
+        into.push_back(t->text());
+      }
+    }
+  };
+  Walk::visit(engine().stage().top(), true, out);
+  return out;
+}
+
+}  // namespace harness
+
+namespace harness {
+
+std::optional<platform::Point> GameRig::visibleField() {
+  for (const auto& o : engine().stage().systemLayer().children()) {
+    const auto* field = dynamic_cast<const platform::TextField*>(o.get());
+    if (field && field->effectivelyVisible()) return field->bounds().centre();
+  }
+  return std::nullopt;
+}
+
+}  // namespace harness

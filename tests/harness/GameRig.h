@@ -1,0 +1,57 @@
+// The whole game without a window, on a virtual clock with a seeded generator,
+// loopback sound and real save files: what the driver and the game's tests run.
+// Input goes in through the same road as a mouse's; pictures come from the same
+// renderer.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Application.h"
+#include "platform/time/Clock.h"
+
+namespace harness {
+
+struct GameRigOptions {
+  std::filesystem::path saveDir;
+  std::optional<std::filesystem::path> dataDir;
+  std::string device = "desktop";
+  std::optional<std::pair<int, int>> size;
+  std::uint64_t seed = 1;
+};
+
+class GameRig {
+ public:
+  // Nothing, with `error`, when the game cannot start with these options.
+  static std::unique_ptr<GameRig> create(const GameRigOptions& options, std::string& error);
+
+  [[nodiscard]] brimvale::Application& app() { return *app_; }
+  [[nodiscard]] platform::Engine& engine() { return app_->engine(); }
+  [[nodiscard]] platform::VirtualClock& clock() { return *clock_; }
+
+  // Runs whole logic frames until that much game time has passed.
+  void wait(platform::Millis time);
+  void down(platform::Point p, std::optional<std::int64_t> finger = std::nullopt);
+  void move(platform::Point p, std::optional<std::int64_t> finger = std::nullopt);
+  void up(platform::Point p, std::optional<std::int64_t> finger = std::nullopt);
+  void tap(platform::Point p);
+  void type(const std::string& text);
+  void key(const std::string& name);
+
+  // The screen as drawn now, at the picture size asked for (by default the device's).
+  std::shared_ptr<const platform::Bitmap> shot();
+  // Every text now visible on screen, front to back order not promised.
+  [[nodiscard]] std::vector<std::string> visibleTexts();
+  // The centre of the visible text field, if there is one.
+  [[nodiscard]] std::optional<platform::Point> visibleField();
+
+ private:
+  GameRig() = default;
+  std::unique_ptr<platform::VirtualClock> clock_;
+  std::unique_ptr<brimvale::Application> app_;
+  std::optional<std::pair<int, int>> size_;
+};
+
+}  // namespace harness
