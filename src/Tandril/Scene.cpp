@@ -241,14 +241,13 @@ void Scene::fadeIn(std::optional<Millis> time, std::function<void()> onDone) {
   const double target = visual_->alpha;
   visual_->alpha = 0;
   entry_ = Effect{{}, [this, target, onDone = std::move(onDone)] {
-                    entry_.reset();
                     visual_->alpha = target;
                     if (onDone) onDone();
                     if (code_) code_->onShowComplete();
                     tandril_.setInputOpen(true);
                   }};
   entry_->tween = tweenOwned(visual_, {.alpha = target}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                            if (entry_) entry_->finish();
+                                                            endEntry();
                                                           }});
 }
 
@@ -261,7 +260,6 @@ void Scene::slideIn(Direction from, std::optional<Millis> time, std::function<vo
     case Direction::Bottom: visual_->y = y0 + H; break;
   }
   entry_ = Effect{{}, [this, x0, y0, onDone = std::move(onDone)] {
-                    entry_.reset();
                     visual_->x = x0;
                     visual_->y = y0;
                     if (onDone) onDone();
@@ -269,7 +267,7 @@ void Scene::slideIn(Direction from, std::optional<Millis> time, std::function<vo
                     tandril_.setInputOpen(true);
                   }};
   entry_->tween = tweenOwned(visual_, {.x = x0, .y = y0}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                             if (entry_) entry_->finish();
+                                                             endEntry();
                                                            }});
 }
 
@@ -281,12 +279,11 @@ void Scene::fadeOutAndCleanUp(std::optional<Millis> time, std::function<void()> 
   }
   preCleanUp();
   exit_ = Effect{{}, [this, onDone = std::move(onDone)] {
-                   exit_.reset();
                    if (onDone) onDone();
                    cleanUp();
                  }};
   exit_->tween = tweenOwned(visual_, {.alpha = 0.0}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                       if (exit_) exit_->finish();
+                                                       endExit();
                                                      }});
 }
 
@@ -305,27 +302,35 @@ void Scene::slideOutAndCleanUp(Direction to, std::optional<Millis> time, std::fu
     case Direction::Bottom: target.y = H; break;
   }
   exit_ = Effect{{}, [this, onDone = std::move(onDone)] {
-                   exit_.reset();
                    if (onDone) onDone();
                    cleanUp();
                  }};
   exit_->tween = tweenOwned(visual_, target, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                               if (exit_) exit_->finish();
+                                               endExit();
                                              }});
 }
 
+void Scene::endEntry() {
+  if (!entry_) return;
+  // Taken out first: what it runs may start another effect.
+  const Effect effect = std::move(*entry_);
+  entry_.reset();
+  effect.finish();
+}
+
+void Scene::endExit() {
+  if (!exit_) return;
+  const Effect effect = std::move(*exit_);
+  exit_.reset();
+  effect.finish();
+}
+
 void Scene::finishEffects() {
-  if (entry_) {
-    entry_->tween.cancel();
-    // The tween's end values, reached at once.
-    const auto finish = entry_->finish;
-    finish();
-  }
-  if (exit_) {
-    exit_->tween.cancel();
-    const auto finish = exit_->finish;
-    finish();
-  }
+  // The tweens' end values, reached at once.
+  if (entry_) entry_->tween.cancel();
+  endEntry();
+  if (exit_) exit_->tween.cancel();
+  endExit();
 }
 
 // Flash and shake ----------------------------------------------------------------

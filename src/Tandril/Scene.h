@@ -133,6 +133,8 @@ class Scene {
   template <class Event>
   void listen(std::function<void(const Event&)> fn);
   void onItemUse(const ItemUseEvent& e);
+  void endEntry();
+  void endExit();
   void shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY, platform::Millis time,
                  double amplitude);
   platform::TweenHandle tweenOwned(const platform::DisplayRef& object, const platform::DisplayTween& fields,
