@@ -12,8 +12,8 @@
 #include "Tandril/Hud.h"
 #include "Tandril/Inventory.h"
 #include "Tandril/olnar/Olnar.h"
-#include "platform//files/Directories.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/files/Directories.h"
 #include "platform/files/Log.h"
 
 namespace tandril {

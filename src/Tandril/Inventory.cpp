@@ -102,9 +102,7 @@ void Inventory::readTable(const Value& table) {
     auto item = std::make_shared<Item>();
     item->id = id;
     auto& callbacks = tandril().callbacks();
-    const auto text = [&](const std::string& key) {
-      return callbacks.Language_GetString(key).value_or("NO STRING");
-    };
+    const auto text = [&](const std::string& key) { return callbacks.Language_GetString(key).value_or(""); };
     item->name = text(id + "_name");
     item->description = text(id + "_description");
     item->onPickupDescription = text(id + "_onPickup");

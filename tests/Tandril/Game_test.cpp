@@ -186,6 +186,22 @@ TEST_F(GameState, AnItemUsedUpStillCountsAsPickedUp) {
   EXPECT_TRUE(game->hasItemBeenPickedUp("ep1_C"));
 }
 
+TEST_F(GameState, AFailedSaveIsLoggedAndLeavesTheLastGoodOne) {
+  startGame();
+  game->setFlag("state", "old");
+  game->save();
+  game->setFlag("state", "new");
+  // A folder where the new flags should go makes the write fail.
+  std::filesystem::create_directories(world.documents / "flags.olnar.next" / "in-the-way");
+  fixture::LogLines log;
+  game->save();
+  EXPECT_TRUE(log.mentions("Olnar error"));
+  std::filesystem::remove_all(world.documents / "flags.olnar.next");
+  EXPECT_EQ(stored("flags")["state"], "old");
+  game->save();  // the next save writes what the failed one could not
+  EXPECT_EQ(stored("flags")["state"], "new");
+}
+
 // One save writes every box as one: a process killed anywhere in it comes back with
 // the item picked up and held, or neither.
 TEST_F(GameState, AProcessKilledAtAnyStepOfASaveComesBackWholeOldOrWholeNew) {
