@@ -82,7 +82,8 @@ class Callbacks {
   void Inventory_DisableForceToFront();
   [[nodiscard]] std::optional<bool> Inventory_IsOpen();
   void Inventory_ToggleShowHide(ViewMode mode = ViewMode::Small);
-  void Inventory_Show(std::optional<ViewMode> mode = ViewMode::Small, std::optional<platform::Millis> time = {},
+  void Inventory_Show(std::optional<ViewMode> mode = ViewMode::Small,
+                      std::optional<platform::Millis> time = {},
                       std::optional<platform::Millis> hideAfter = {});
   void Inventory_Hide(std::optional<platform::Millis> time = {}, bool remember = false, bool instant = false);
   void Inventory_SetVisible(bool visible);
@@ -102,7 +103,8 @@ class Callbacks {
 
   // Element calls, on the current scene's elements.
   void SceneElement_PickupElement(const ElementOrName& element);
-  void SceneElement_ShowDescription(const ElementOrName& element, platform::Millis time = platform::Millis{1000});
+  void SceneElement_ShowDescription(const ElementOrName& element,
+                                    platform::Millis time = platform::Millis{1000});
   void SceneElement_ShowSpeech(const ElementOrName& element, platform::Millis time = platform::Millis{1000});
 
   // HUD calls: the running game's HUD and its scene.
@@ -112,7 +114,8 @@ class Callbacks {
                                                      std::optional<platform::Millis> time = {});
   std::shared_ptr<HudMessage> HUD_ShowInformationText(const std::string& text,
                                                       std::optional<platform::Millis> time = {});
-  std::shared_ptr<HudMessage> HUD_ShowSpeechText(const std::string& text, std::optional<platform::Millis> time = {});
+  std::shared_ptr<HudMessage> HUD_ShowSpeechText(const std::string& text,
+                                                 std::optional<platform::Millis> time = {});
   void HUD_RemoveCurrentMessage();
   void HUD_SendCurrentMessageToFront();
   void HUD_RemoveCurrentInventoryIcon();

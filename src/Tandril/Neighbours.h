@@ -90,7 +90,8 @@ class HudInterface {
   [[nodiscard]] virtual Scene* getScene() = 0;
   // A banner; with no time it stays until replaced or removed.
   virtual std::shared_ptr<HudMessage> showText(const std::string& text, const std::string& font, double size,
-                                               platform::Color colour, std::optional<platform::Millis> time) = 0;
+                                               platform::Color colour,
+                                               std::optional<platform::Millis> time) = 0;
   virtual void showInventoryItemIcon(const std::string& itemId, std::optional<platform::Millis> delay,
                                      std::optional<platform::Millis> fadeTime) = 0;
   virtual void removeCurrentMessage() = 0;

@@ -9,7 +9,6 @@ namespace {
 
 using namespace fixture;
 using tandril::Record;
-using tandril::SceneEffect;
 
 class CoreCalls : public ::testing::Test {
  protected:
@@ -79,7 +78,8 @@ TEST_F(CoreCalls, AScreenshotReplacesTheOldPictureAndMarksTheScenePhotographed) 
   ASSERT_TRUE(w.cb().Core_TakeScreenshot(r));
   EXPECT_NE(std::filesystem::file_size(file), firstSize);
   std::size_t files = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(w.documents / "photos/main")) ++files;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(w.documents / "photos/main"))
+    ++files;
   EXPECT_EQ(files, 1u);
 }
 
@@ -119,7 +119,8 @@ TEST_F(CoreCalls, AFlashFadesOverHalfASecondAndASecondFlashReplacesOnlyItsOwnVei
 }
 
 TEST_F(CoreCalls, BrightnessDarkensUpToSevenTenths) {
-  for (const auto& [level, alpha] : std::vector<std::pair<double, double>>{{0.5, 0.5}, {0, 0.7}, {1.2, 0}, {1, 0}}) {
+  for (const auto& [level, alpha] :
+       std::vector<std::pair<double, double>>{{0.5, 0.5}, {0, 0.7}, {1.2, 0}, {1, 0}}) {
     w.cb().Core_SetBrightness(level);
     EXPECT_DOUBLE_EQ(w.tandril->brightnessVeil()->alpha, alpha) << level;
   }
@@ -172,11 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Pickup{"a plain record",
                              Record{{"inventoryID", "knife"}},
                              false,
-                             {"inventory:add knife", "hud:icon knife", "hud:text Knife_OnPickup", "sound itemPickup-knife"}},
+                             {"inventory:add knife", "hud:icon knife", "hud:text Knife_OnPickup",
+                              "sound itemPickup-knife"}},
                       Pickup{"silently",
                              Record{{"inventoryID", "knife"}},
                              true,
                              {"inventory:add knife", "sound itemPickup-knife"}}));
+
+TEST(CoreCallsLoadingData, CopyTheAppAndBuildDataIntoFlags) {
+  World w;
+  w.start();
+  auto t = std::make_unique<tandril::Tandril>(
+      tandril::FrameworkServices{w.rig.engine, *w.dirs, w.system}, tandril::SceneCodeRegistry{},
+      [&](tandril::Tandril& tt, const std::string& dir, const std::string& name) {
+        return std::make_unique<Game>(tt, dir, name, std::map<std::string, tandril::SceneRow>{}, w.journal);
+      },
+      tandril::GameTables{{{"RateLink", "https://example.org/rate"}}, {{"Mode", tandril::BuildMode::Final}}});
+  t->callbacks().Core_LoadData("Fixture");
+  EXPECT_EQ(t->callbacks().Game_GetFlag("App_RateLink"), Value("https://example.org/rate"));
+  EXPECT_EQ(t->callbacks().Game_GetFlag("Build_Mode"), Value("final"));
+  EXPECT_EQ(t->getCurrentGameDirectory('.'), "games.Fixture");
+  EXPECT_EQ(t->callbacks().Core_GetCurrentGameName(), "Fixture");
+}
 
 TEST(CoreCallsWithoutAGame, DoNothingAndAnswerNothing) {
   World w;

@@ -37,11 +37,13 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"rectangle: the corner wins over offsets",
                   {{"type", "rectangle"}, {"x", 10}, {"width", 40}, {"height", 40}, {"xOffset", 99}},
                   {30, 20}},
-        Placement{"circle: its box's corner", {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 10}}, {15, 15}},
+        Placement{
+            "circle: its box's corner", {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 10}}, {15, 15}},
         Placement{"hotspot: likewise",
                   {{"type", "sceneChangeHotspot"}, {"x", 0}, {"y", "8"}, {"width", 30}, {"height", 20}},
                   {15, 18}},
-        Placement{"label: centred at left, top", {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}},
+        Placement{"label: centred at left, top",
+                  {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}},
                   {30, 12}},
         Placement{"label: offsets move it",
                   {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}, {"xOffset", 10}},
@@ -102,8 +104,9 @@ TEST(Layouts, FillColoursAreBytesWithAnOptionalAlpha) {
 TEST(Layouts, LabelsShowTheStringOfTheirKeyAndSetTextShowsItsArgument) {
   World w;
   w.strings.table["Sign_Text"] = "Keep out";
-  w.scene("Room", layout({element("sign", {json{{"type", "label"}, {"name", "text"}, {"text", "Sign_Text"}}}),
-                          element("note", {json{{"type", "label"}, {"name", "text"}, {"text", "plain words"}}})}));
+  w.scene("Room",
+          layout({element("sign", {json{{"type", "label"}, {"name", "text"}, {"text", "Sign_Text"}}}),
+                  element("note", {json{{"type", "label"}, {"name", "text"}, {"text", "plain words"}}})}));
   w.start();
   w.cb().Core_ChangeScene("Room");
   auto* sign = w.current()->getElement("sign")->getComponent<tandril::Label>("text");
@@ -138,20 +141,22 @@ TEST_P(BadLayouts, SkipTheBadPieceWithALineThatNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayouts,
-    ::testing::Values(Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
-                      Bad{"an element not a record", {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}}, "element 1"},
-                      Bad{"x not a number",
-                          layout({element("bad", {}, {{"x", {1, 2}}}), element("good", {rect(0, 0, 1, 1)})}),
-                          "x"},
-                      Bad{"components not a list", layout({element("bad", {}, {{"components", "none"}})}), "components"},
-                      Bad{"a component not a record", layout({element("bad", {json("rect")})}), "component 1"},
-                      Bad{"an unknown type", layout({element("bad", {json{{"type", "hexagon"}}})}), "hexagon"},
-                      Bad{"a colour of the wrong shape",
-                          layout({element("bad", {json{{"type", "rectangle"}, {"width", 5}, {"height", 5},
-                                                       {"fillColour", "red"}}})}),
-                          "fillColour"},
-                      Bad{"a name that is no text", layout({element("good", {rect(0, 0, 1, 1)}, {{"speech", 5}})}),
-                          "speech"}));
+    ::testing::Values(
+        Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
+        Bad{"an element not a record",
+            {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}},
+            "element 1"},
+        Bad{"x not a number",
+            layout({element("bad", {}, {{"x", {1, 2}}}), element("good", {rect(0, 0, 1, 1)})}), "x"},
+        Bad{"components not a list", layout({element("bad", {}, {{"components", "none"}})}), "components"},
+        Bad{"a component not a record", layout({element("bad", {json("rect")})}), "component 1"},
+        Bad{"an unknown type", layout({element("bad", {json{{"type", "hexagon"}}})}), "hexagon"},
+        Bad{"a colour of the wrong shape",
+            layout({element(
+                "bad", {json{{"type", "rectangle"}, {"width", 5}, {"height", 5}, {"fillColour", "red"}}})}),
+            "fillColour"},
+        Bad{"a name that is no text", layout({element("good", {rect(0, 0, 1, 1)}, {{"speech", 5}})}),
+            "speech"}));
 
 TEST(Layouts, AFileThatIsNotJsonGivesAnEmptySceneWithALogLine) {
   LogLines log;
