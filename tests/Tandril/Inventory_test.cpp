@@ -55,6 +55,16 @@ TEST_F(InventoryModel, ARestartRestoresTheHeldItemsInTheTablesOrderWithoutSaving
   EXPECT_EQ(inventory().getItem("a"), inventory().getItemData("a"));
 }
 
+TEST_F(InventoryModel, AddingEveryItemStepsEvery100msUntilTheSceneChanges) {
+  wait(250ms);
+  inventory().addAllItemsToInventory();
+  wait(250ms);
+  go("Ep1_Corridor");
+  wait(1s);
+  EXPECT_EQ(ids(inventory().getItemRange(1, 9)), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(stored("inventory1"), nlohmann::json({{"a", true}, {"b", true}}));
+}
+
 TEST_F(InventoryModel, TheRememberedItemIsSelectedOnEveryShowUntilCleared) {
   inventory().addItem("a", false);
   inventory().setItemToSelectOnNextShow(inventory().getItem("a"));
