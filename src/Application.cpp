@@ -75,9 +75,12 @@ Application::Application(Options options, platform::Directories directories, pla
   engine_ = std::make_unique<platform::Engine>(
       environment.clock, environment.seed, displayConfiguration(std::string(profile.platformName), screen),
       directories_->root(Directory::Resources) / "fonts");
+  // The widgets come right after the engine, so that they hear keys before the game.
+  widgets_ = std::make_unique<platform::Widgets>(*engine_);
   audio_ = std::make_unique<platform::Audio>(environment.clock,
                                              platform::AudioOptions{.backend = environment.audio});
   http_ = std::make_unique<platform::Http>();
+  physics_ = std::make_unique<platform::Physics>(*engine_);
   services_.push_back(engine_->addService([this](const platform::FrameEvent&) {
     audio_->update();
     http_->poll();

@@ -17,6 +17,8 @@
 #include "platform/files/FilePreferences.h"
 #include "platform/net/Http.h"
 #include "platform/net/Settings.h"
+#include "platform/physics/Physics.h"
+#include "platform/widgets/Widgets.h"
 
 namespace brimvale {
 
@@ -54,6 +56,8 @@ class Application {
   [[nodiscard]] platform::Engine& engine() { return *engine_; }
   [[nodiscard]] platform::Audio& audio() { return *audio_; }
   [[nodiscard]] platform::Http& http() { return *http_; }
+  [[nodiscard]] platform::Physics& physics() { return *physics_; }
+  [[nodiscard]] platform::Widgets& widgets() { return *widgets_; }
   [[nodiscard]] const platform::Directories& directories() const { return *directories_; }
   [[nodiscard]] const platform::SystemInfo& system() const { return *system_; }
   [[nodiscard]] const platform::Settings& settings() const { return *settings_; }
@@ -72,6 +76,8 @@ class Application {
   std::unique_ptr<platform::Engine> engine_;
   std::unique_ptr<platform::Audio> audio_;
   std::unique_ptr<platform::Http> http_;
+  std::unique_ptr<platform::Physics> physics_;
+  std::unique_ptr<platform::Widgets> widgets_;
   std::vector<platform::Subscription> services_;
 };
 

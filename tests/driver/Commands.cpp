@@ -96,7 +96,11 @@ nlohmann::ordered_json Commands::state() {
   s["inventory"] = nlohmann::ordered_json::array();
   s["selected"] = nullptr;
   s["icons"] = nlohmann::ordered_json::object();
-  s["field"] = nullptr;
+  if (const auto field = rig_.visibleField()) {
+    s["field"] = {field->x, field->y};
+  } else {
+    s["field"] = nullptr;
+  }
   s["texts"] = rig_.visibleTexts();
   s["sounds"] = nlohmann::ordered_json::array();
   s["missing"] = nlohmann::ordered_json::array();

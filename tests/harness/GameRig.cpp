@@ -1,6 +1,7 @@
 #include "harness/GameRig.h"
 
 #include "platform/display/Text.h"
+#include "platform/widgets/TextField.h"
 
 namespace harness {
 
@@ -84,6 +85,18 @@ std::vector<std::string> GameRig::visibleTexts() {
   };
   Walk::visit(engine().stage().top(), true, out);
   return out;
+}
+
+}  // namespace harness
+
+namespace harness {
+
+std::optional<platform::Point> GameRig::visibleField() {
+  for (const auto& o : engine().stage().systemLayer().children()) {
+    const auto* field = dynamic_cast<const platform::TextField*>(o.get());
+    if (field && field->effectivelyVisible()) return field->bounds().centre();
+  }
+  return std::nullopt;
 }
 
 }  // namespace harness

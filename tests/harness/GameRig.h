@@ -44,6 +44,8 @@ class GameRig {
   std::shared_ptr<const platform::Bitmap> shot();
   // Every text now visible on screen, front to back order not promised.
   [[nodiscard]] std::vector<std::string> visibleTexts();
+  // The centre of the visible text field, if there is one.
+  [[nodiscard]] std::optional<platform::Point> visibleField();
 
  private:
   GameRig() = default;

@@ -236,6 +236,9 @@ TEST_F(AudioTest, PickedChannelsSkipReservedOnesAndStartAtFullVolume) {
   EXPECT_EQ(audio.play(s, {.channel = 5}), 5);
   EXPECT_DOUBLE_EQ(audio.volume(5), 0.3) << "a channel asked for keeps its volume";
   EXPECT_EQ(audio.play(s, {.channel = 2}), 2) << "reserved channels can be asked for";
+  run(audio, 50);
+  // Three copies of the tone in step, at volumes 1, 0.3 and 1.
+  EXPECT_NEAR(level(audio.takeRendered(), 10, 50), 2.3 * toneLevel, 0.002);
 
   EXPECT_EQ(audio.findFreeChannel(), 6);
   EXPECT_EQ(audio.findFreeChannel(1), 6) << "the search skips reserved channels too";
@@ -291,6 +294,23 @@ TEST_F(AudioTest, VolumesAreClampedAndSettingOneCancelsAFade) {
   const std::vector<float> out = audio.takeRendered();
   EXPECT_NEAR(level(out, started + 490, started + 500) / toneLevel, 0.5, 0.01);
   EXPECT_NEAR(level(out, started + 1200, started + 1400) / toneLevel, 0.8, 0.001);
+}
+
+TEST_F(AudioTest, AChannelsVolumeStaysInItsRange) {
+  Audio audio(clock, {.backend = AudioBackend::Loopback});
+  audio.setMaxVolume(10, 0.5);
+  audio.setVolume(10, 0.9);
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.5);
+  audio.setMinVolume(10, 0.2);
+  audio.fade(10, 100ms, 0);
+  run(audio, 200);
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.2);
+  audio.setMinVolume(10, 0.7);
+  EXPECT_DOUBLE_EQ(audio.maxVolume(10), 0.7) << "the maximum moves up to the minimum";
+  EXPECT_DOUBLE_EQ(audio.volume(10), 0.7);
+  audio.setMaxVolume(1, 0.6);
+  EXPECT_EQ(audio.play(audio.loadSound(tone(100))), 1);
+  EXPECT_DOUBLE_EQ(audio.volume(1), 0.6) << "a picked channel starts at its maximum";
 }
 
 TEST_F(AudioTest, MasterVolumeScalesEveryChannel) {
@@ -458,15 +478,17 @@ TEST_F(AudioTest, AStreamPlaysOnFromWhereItStoppedAndAfreshAfterItsEnd) {
     run(audio, 110);
     EXPECT_EQ(heard.size(), 4U) << "the last 100 ms";
 
-    // Rewinding in the second of three passes replays that pass only: 700 ms, then
-    // two passes.
-    const double again = clock.now().count();
-    audio.play(m, {.loops = 2, .onComplete = record()});
-    run(audio, 700);
-    audio.rewind(m);
-    run(audio, 1100);
-    ASSERT_EQ(heard.size(), 5U);
-    EXPECT_NEAR(heard[4].atMs - again, 1700, frameMs);
+    // Rewinding in the second of three passes replays that pass only, whether or
+    // not the decoder has already gone on to the third.
+    for (const double at : {600.0, 700.0}) {
+      const double again = clock.now().count();
+      audio.play(m, {.loops = 2, .onComplete = record()});
+      run(audio, at);
+      audio.rewind(m);
+      run(audio, 1100);
+      ASSERT_EQ(heard.size(), at == 600 ? 5U : 6U);
+      EXPECT_NEAR(heard.back().atMs - again, at + 1000, frameMs) << "rewound at " << at;
+    }
 
     const int c = audio.play(m, {.loops = -1});
     EXPECT_EQ(audio.play(m, {.channel = 9}), 9) << "one stream plays on one channel";
@@ -502,6 +524,16 @@ TEST_F(AudioTest, DisposedHandlesPlayNothingAndStaySafe) {
     EXPECT_FALSE(heard[0].completed);
     audio.dispose(s);
 
+    const Stream m = audio.loadStream(fixture("tone.ogg"));
+    audio.play(m, {.onComplete = record()});
+    audio.dispose(m);
+    EXPECT_FALSE(m);
+    EXPECT_FALSE(audio.seek(m, 100ms));
+    EXPECT_EQ(audio.play(m), 0);
+    audio.update();
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_FALSE(heard[1].completed);
+
     kept = audio.loadSound(tone(500));
     audio.play(kept, {.loops = -1});
     Audio other(clock, {.backend = AudioBackend::Loopback});
@@ -509,6 +541,20 @@ TEST_F(AudioTest, DisposedHandlesPlayNothingAndStaySafe) {
   }
   EXPECT_FALSE(kept);
   EXPECT_EQ(kept.duration(), Millis(0));
+}
+
+TEST_F(AudioTest, TheLoopbackKeepsOnlyTheLatestOutput) {
+  Audio audio(clock, {.backend = AudioBackend::Loopback, .keptOutput = 100ms});
+  const Sound s = audio.loadSound(tone(100));
+  run(audio, 900);
+  audio.play(s);
+  run(audio, 100);
+  const std::vector<float> out = audio.takeRendered();
+  EXPECT_GE(out.size(), 2U * rate / 10);
+  EXPECT_LE(out.size(), 2U * 2 * rate / 10 + 200);
+  // The tone fills the last 100 ms of the second.
+  const double last = static_cast<double>(out.size()) / 2 * 1000 / rate;
+  EXPECT_NEAR(level(out, last - 95, last - 5), toneLevel, 0.001);
 }
 
 }  // namespace

@@ -193,3 +193,53 @@ TEST(Display, TextIsDrawnAndWraps) {
     for (int x = 0; x < pixels->width(); ++x) lit += pixels->pixel(x, y).a > 0.5;
   EXPECT_GT(lit, 100);
 }
+
+TEST(Display, APictureRewrittenUnderItsNameLoadsAfresh) {
+  harness::TempDir dir;
+  writePicture(dir / "wall.png", 40, 40, red, red);
+  harness::PlatformRig rig(harness::testDisplay(480, 320));
+  auto first = rig.display().newImage(dir / "wall.png", 40, 40);
+  first->x = first->y = 100;
+  EXPECT_TRUE(near(rig.shot()->pixel(100, 100), red));
+  first->removeSelf();
+  writePicture(dir / "wall.png", 40, 40, blue, blue);
+  auto second = rig.display().newImage(dir / "wall.png", 40, 40);
+  second->x = second->y = 100;
+  EXPECT_TRUE(near(rig.shot()->pixel(100, 100), blue));
+}
+
+TEST(Display, SpritesShowTheirSheetsFramesInTime) {
+  harness::TempDir dir;
+  // Two frames of 20 by 20 side by side: red, then blue.
+  writePicture(dir / "sheet.png", 40, 20, red, blue);
+  harness::PlatformRig rig(harness::testDisplay(480, 320));
+  auto sheet = rig.display().newImageSheet(dir / "sheet.png", 20, 20, 2);
+  auto sprite =
+      rig.display().newSprite(sheet, {{.name = "blink", .start = 1, .count = 2, .time = Millis{200}}});
+  sprite->x = sprite->y = 50;
+  EXPECT_TRUE(near(rig.shot()->pixel(50, 50), red));
+  sprite->play();
+  rig.wait(Millis{110});
+  EXPECT_EQ(sprite->frame(), 2);
+  EXPECT_TRUE(near(rig.shot()->pixel(50, 50), blue));
+  sprite->loopCount = 1;
+  rig.wait(Millis{400});
+  EXPECT_FALSE(sprite->isPlaying());
+  sprite->setFrame(1);
+  EXPECT_TRUE(near(rig.shot()->pixel(50, 50), red));
+}
+
+TEST(Display, InsertingAChildFromAParentsOwnListKeepsOrderAndParent) {
+  harness::PlatformRig rig;
+  auto g = rig.display().newGroup();
+  auto other = rig.display().newGroup();
+  auto a = rig.display().newRect(1, 1, g.get());
+  auto b = rig.display().newRect(1, 1, g.get());
+  auto c = rig.display().newRect(1, 1, g.get());
+  g->insert(g->children()[0]);  // the handle lives in the list that changes
+  EXPECT_EQ(g->children(), (std::vector<DisplayRef>{b, c, a}));
+  other->insert(g->children()[0]);
+  EXPECT_EQ(g->children(), (std::vector<DisplayRef>{c, a}));
+  EXPECT_EQ(b->parent(), other.get());
+  EXPECT_EQ(other->numChildren(), 1u);
+}

@@ -175,7 +175,6 @@ TEST(Input, AHandlerMayRemoveItselfAndOthersMidDelivery) {
 
 namespace {
 struct Ping {
-  static constexpr const char* name = "ping";
   int n;
 };
 }  // namespace

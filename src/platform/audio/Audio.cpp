@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -39,9 +38,12 @@ struct Channel {
   Millis played{0};  // play time so far, pauses excluded
   Millis limit{0};   // 0 for none
   double volume = 1;
+  double low = 0;  // the range the volume is held in
+  double high = 1;
   std::optional<Fade> fade;
 
   [[nodiscard]] bool active() const { return voice != nullptr; }
+  [[nodiscard]] double bound(double v) const { return std::clamp(clampVolume(v), low, high); }
 };
 
 struct Ended {
@@ -77,26 +79,44 @@ struct Audio::Impl {
   Channel* active(int c) { return inRange(c) && channels[c].active() ? &channels[c] : nullptr; }
 
   // Brings every channel up to the clock. On the loopback the output is mixed on the
-  // way in steps of a millisecond, so that fades and ends fall where they belong.
+  // way in steps of a millisecond, so that fades and ends fall where they belong: the
+  // output eases each change of volume over the step that follows it.
   void sync() {
     const Millis now = clock.now();
     if (now <= synced) return;
     synced = now;
+    if (mixer->lost()) carryOnSilently();
     const int rate = mixer->outputRate();
     if (rate > 0) {
       const std::int64_t quantum = std::max(1, rate / 1000);
       const auto target = static_cast<std::int64_t>(std::floor((now - origin).count() * rate / 1000.0));
+      const auto kept =
+          static_cast<std::size_t>(std::max(0.0, options.keptOutput.count()) * rate / 1000.0) * 2;
       while (frames < target) {
         step(origin + Millis(static_cast<double>(frames) * 1000.0 / rate));
         const std::int64_t next = std::min(target, (frames / quantum + 1) * quantum);
         mixer->render(next - frames, rendered);
         frames = next;
+        if (rendered.size() > 2 * kept + 2 * static_cast<std::size_t>(quantum))
+          rendered.erase(rendered.begin(), rendered.end() - static_cast<std::ptrdiff_t>(kept));
       }
-      const auto kept = static_cast<std::size_t>(options.keptOutput.count() * rate / 1000.0) * 2;
-      if (rendered.size() > 2 * kept)
-        rendered.erase(rendered.begin(), rendered.end() - static_cast<std::ptrdiff_t>(kept));
     }
     step(now);
+  }
+
+  // The device went away: every play goes on in silence from where it was heard, so
+  // that it still ends on time, and later plays are silent too.
+  void carryOnSilently() {
+    log::warn("The sound device is gone: the game goes on silently");
+    auto silent = detail::makeSilentMixer();
+    for (int c = 1; c <= channelCount; ++c) {
+      Channel& ch = channels[c];
+      if (!ch.active()) continue;
+      const detail::VoiceStart s{ch.voice->passesLeft(stepped), ch.voice->position(stepped), 0, stepped};
+      ch.voice = ch.sound ? silent->play(ch.sound.data(), s) : silent->play(ch.stream.data(), s);
+      if (ch.paused) ch.voice->pause(stepped);
+    }
+    mixer = std::move(silent);
   }
 
   void step(Millis t) {
@@ -112,7 +132,7 @@ struct Audio::Impl {
     for (int c = 1; c <= channelCount; ++c) {
       Channel& ch = channels[c];
       if (ch.fade) {
-        ch.volume = ch.fade->at(t);
+        ch.volume = ch.bound(ch.fade->at(t));
         const bool stop = ch.fade->done(t) && ch.fade->stopAtEnd;
         if (ch.fade->done(t)) ch.fade.reset();
         if (ch.active()) ch.voice->setGain(static_cast<float>(ch.volume));
@@ -165,7 +185,7 @@ struct Audio::Impl {
     Channel& ch = channels[c];
     if (ch.active()) end(c, false, false);
     if (wanted == 0) {
-      ch.volume = 1;
+      ch.volume = ch.high;
       ch.fade.reset();
     }
     return c;
@@ -177,7 +197,7 @@ struct Audio::Impl {
     if (o.fadeIn > Millis(0)) ch.fade = Fade{0, ch.volume, stepped, o.fadeIn, false};
     constexpr int mostLoops = 1 << 20;
     const int passes = o.loops < 0 ? -1 : std::min(o.loops, mostLoops) + 1;
-    const float gain = ch.fade ? static_cast<float>(ch.fade->at(stepped)) : static_cast<float>(ch.volume);
+    const float gain = static_cast<float>(ch.fade ? ch.bound(ch.fade->at(stepped)) : ch.volume);
     ch.voice = make({passes, std::clamp<std::int64_t>(frame, 0, format.frames - 1), gain, stepped});
     ch.limit = o.duration > Millis(0) ? o.duration : Millis(0);
     ch.onComplete = std::move(o.onComplete);
@@ -343,7 +363,7 @@ void Audio::setVolume(int channel, double volume) {
   if (channel < master || channel > channelCount) return;
   impl_->sync();
   Channel& ch = impl_->channels[channel];
-  ch.volume = clampVolume(volume);
+  ch.volume = ch.bound(volume);
   ch.fade.reset();
   impl_->applyGain(channel);
 }
@@ -370,12 +390,39 @@ void Audio::fadeOut(int channel, Millis time) {
   Channel* ch = impl_->active(channel);
   if (!ch) return;
   if (time <= Millis(0)) {
-    ch->volume = 0;
+    ch->volume = ch->low;
     ch->fade.reset();
     impl_->end(channel, false, false);
     return;
   }
   ch->fade = Fade{ch->volume, 0, impl_->stepped, time, true};
+}
+
+void Audio::setMaxVolume(int channel, double volume) {
+  if (!Impl::inRange(channel)) return;
+  impl_->sync();
+  Channel& ch = impl_->channels[channel];
+  ch.high = clampVolume(volume);
+  ch.low = std::min(ch.low, ch.high);
+  ch.volume = ch.bound(ch.volume);
+  impl_->applyGain(channel);
+}
+
+void Audio::setMinVolume(int channel, double volume) {
+  if (!Impl::inRange(channel)) return;
+  impl_->sync();
+  Channel& ch = impl_->channels[channel];
+  ch.low = clampVolume(volume);
+  ch.high = std::max(ch.low, ch.high);
+  ch.volume = ch.bound(ch.volume);
+  impl_->applyGain(channel);
+}
+
+double Audio::maxVolume(int channel) const {
+  return Impl::inRange(channel) ? impl_->channels[channel].high : 1;
+}
+double Audio::minVolume(int channel) const {
+  return Impl::inRange(channel) ? impl_->channels[channel].low : 0;
 }
 
 int Audio::reserveChannels(int count) {

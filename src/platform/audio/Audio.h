@@ -23,7 +23,7 @@
 namespace platform {
 
 enum class AudioBackend {
-  Real,      // the system's sound device; silent when none can be opened
+  Real,      // the system's sound device; silent when none can be opened or it goes
   Loopback,  // mixes into memory as the clock advances, for tests
   Silent,    // no output; plays still take their time and end on time
 };
@@ -32,7 +32,7 @@ struct AudioOptions {
   AudioBackend backend = AudioBackend::Real;
   std::string device;  // output device by name; empty for the system's default
   int loopbackRate = 48000;
-  Millis keptOutput{60000};  // loopback: rendered output kept for renderedSamples()
+  Millis keptOutput{10000};  // loopback: how much output takeRendered() can give back
 };
 
 // How a play ended, handed to its onComplete.
@@ -44,7 +44,7 @@ struct PlayEnd {
 };
 
 struct PlayOptions {
-  int channel = 0;     // 0: the first free unreserved channel, which then starts at volume 1
+  int channel = 0;     // 0: the first free unreserved channel, which starts at full volume
   int loops = 0;       // extra plays after the first; -1 (or any negative) for ever
   Millis fadeIn{0};    // rises from silence to the channel's volume over this time
   Millis duration{0};  // stops (as completed) after this much play time; 0 for no limit
@@ -56,6 +56,7 @@ class Audio {
   static constexpr int channelCount = 32;
   static constexpr int master = 0;
 
+  // The clock must outlive this object.
   explicit Audio(const Clock& clock, AudioOptions options = {});
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
@@ -101,9 +102,18 @@ class Audio {
   [[nodiscard]] double volume(int channel) const;
   // Moves the volume linearly to `to` over the time. Channel 0: master.
   void fade(int channel, Millis time, double to);
-  // Fades to silence and then stops the play (reported as stopped). The channel keeps
-  // volume 0 afterwards. Does nothing on an idle channel or on channel 0.
+  // Fades to silence (or the channel's minimum) and then stops the play, reported as
+  // stopped. The channel keeps that volume afterwards. Does nothing on an idle
+  // channel or on channel 0.
   void fadeOut(int channel, Millis time);
+  // The range a channel's volume is held in, 0 to 1 unless narrowed: a volume set,
+  // faded or picked outside it stops at its edge, so a picked channel starts at its
+  // maximum. Channels 1 to 32; a minimum above the maximum raises the maximum, and
+  // the other way round.
+  void setMaxVolume(int channel, double volume);
+  void setMinVolume(int channel, double volume);
+  [[nodiscard]] double maxVolume(int channel) const;
+  [[nodiscard]] double minVolume(int channel) const;
 
   // Channels 1 to n are skipped when a channel is picked; answers the count in force.
   int reserveChannels(int count);

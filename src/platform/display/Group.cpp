@@ -12,13 +12,12 @@ Group::~Group() {
 
 void Group::insert(const DisplayRef& child) { insert(children_.size(), child); }
 
-void Group::insert(std::size_t index, const DisplayRef& child) {
+void Group::insert(std::size_t index, DisplayRef child) {
   if (!child || removed() || child.get() == this) return;
   // A group may not go inside itself.
   for (const Group* p = this; p != nullptr; p = p->parent()) {
     if (p == child.get()) return;
   }
-  const DisplayRef keep = child;
   if (child->parent_ == this) {
     const std::size_t at = indexOf(child.get());
     if (at == index || at + 1 == index) return;  // already there: no change, no redraw
@@ -77,7 +76,7 @@ void Group::forget(DisplayObject* child) {
 Box Group::localBounds() const {
   Box out;
   for (const auto& c : children_) out = out.united(c->localTransform().apply(c->localBounds()));
-  return out;
+  return clip_ ? out.intersected(*clip_) : out;
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // A group holds other objects in drawing order (the last on top). Its size is its
-// children's bounds, live. It may carry a mask.
+// children's bounds, live. It may carry a mask, and a clipping box.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/display/DisplayObject.h"
@@ -26,7 +27,8 @@ class Group : public DisplayObject {
   // Puts the object on top, taking it from any other parent; local coordinates stay.
   void insert(const DisplayRef& child);
   // Puts the object at a place in the order, 0 at the back.
-  void insert(std::size_t index, const DisplayRef& child);
+  // Taken by value: the caller's handle may live in a list that the move changes.
+  void insert(std::size_t index, DisplayRef child);
   void remove(DisplayObject* child) {
     if (child && child->parent() == this) child->removeSelf();
   }
@@ -47,6 +49,15 @@ class Group : public DisplayObject {
   [[nodiscard]] const std::shared_ptr<const Mask>& mask() const { return mask_; }
   double maskX = 0, maskY = 0, maskRotation = 0, maskScaleX = 1, maskScaleY = 1;
 
+  // A box in the group's own coordinates outside which its children neither show nor
+  // take touches, and which bounds the group's size: a scrolling window. Unlike a
+  // mask it has exact edges and costs nothing to make.
+  void setClip(std::optional<Box> box) {
+    clip_ = box;
+    changed();
+  }
+  [[nodiscard]] const std::optional<Box>& clip() const { return clip_; }
+
   // Where the stage's own tree begins; set by the stage on its root.
   void becomeRootOf(Stage* stage);
 
@@ -58,6 +69,7 @@ class Group : public DisplayObject {
 
   std::vector<DisplayRef> children_;
   std::shared_ptr<const Mask> mask_;
+  std::optional<Box> clip_;
 };
 
 using GroupRef = std::shared_ptr<Group>;

@@ -49,6 +49,7 @@ class ImageStore {
     std::string file;
     std::int64_t stamp;
     int w, h;
+    // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm on defaulted comparisons
     auto operator<=>(const Key&) const = default;
   };
   BitmapRef lookup(const Key& key);

@@ -89,12 +89,24 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
     return;
   }
   auto& g = static_cast<Group&>(o);
-  if (!g.mask() || !g.mask()->luminance) {
+  const auto& clip = g.clip();
+  const bool masked = g.mask() && g.mask()->luminance;
+  if (!clip && !masked) {
     for (const auto& c : g.children()) paint(*c, m, a, p, area);
     return;
   }
-  // Children are drawn apart, then shown through the mask's light parts.
   cairo_save(p.cr);
+  if (clip) {
+    p.setTransform(m);
+    cairo_rectangle(p.cr, clip->left, clip->top, clip->width(), clip->height());
+    cairo_clip(p.cr);
+  }
+  if (!masked) {
+    for (const auto& c : g.children()) paint(*c, m, a, p, area);
+    cairo_restore(p.cr);
+    return;
+  }
+  // Children are drawn apart, then shown through the mask's light parts.
   cairo_push_group(p.cr);
   for (const auto& c : g.children()) paint(*c, m, a, p, area);
   cairo_pattern_t* drawnChildren = cairo_pop_group(p.cr);

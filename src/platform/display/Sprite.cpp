@@ -76,7 +76,8 @@ void Sprite::draw(Painter& p, double alpha) const {
   const double fw = sheet_->frameWidth * sheet_->factor, fh = sheet_->frameHeight * sheet_->factor;
   const int columns = std::max(1, static_cast<int>(std::floor(sheet->width() / fw + 1e-6)));
   const int index = sequences_[current_].sheetFrame(frame_) - 1;
-  const double sx = (index % columns) * fw, sy = (index / columns) * fh;
+  const int row = index / columns;
+  const double sx = (index % columns) * fw, sy = row * fh;
   const Box b = localBounds();
   cairo_save(p.cr);
   cairo_rectangle(p.cr, b.left, b.top, b.width(), b.height());

@@ -36,7 +36,12 @@ bool takesInput(const DisplayObject& o) { return o.isHitTestable || (o.isVisible
 void Stage::collectHits(DisplayObject& o, Point p, std::vector<DisplayObject*>& out) const {
   if (!takesInput(o)) return;
   if (o.isGroup()) {
-    const auto& kids = static_cast<Group&>(o).children();
+    const auto& group = static_cast<Group&>(o);
+    if (const auto& clip = group.clip()) {
+      const auto local = group.contentToLocal(p);
+      if (!local || !clip->contains(*local)) return;
+    }
+    const auto& kids = group.children();
     // Copy: a listener may change the tree later, but hit testing happens first.
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) collectHits(**it, p, out);
     return;
@@ -70,6 +75,8 @@ bool route(const std::vector<DisplayObject*>& hits, const Stage& stage, const Ev
 }  // namespace
 
 bool Stage::dispatchTouch(const TouchEvent& e) {
+  e.target = nullptr;
+  watchers_.emit(e);
   if (DisplayObject* focused = focusOf(e.id)) {
     const DisplayRef keep = focused->shared_from_this();
     const bool handled = focused->deliverTouch(e);

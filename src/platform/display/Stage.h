@@ -4,6 +4,7 @@
 // listeners. An object holding a touch's focus gets that touch alone.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -50,6 +51,16 @@ class Stage {
   [[nodiscard]] Subscription onMouse(Signal<MouseEvent>::Listener fn) { return mouse_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onAxis(Signal<AxisEvent>::Listener fn) { return axes_.listen(std::move(fn)); }
 
+  // Watchers see every touch before it is routed, focused or not, and cannot stop
+  // it: a scroll view uses them to take over a drag that began on its content, a
+  // text field to learn of a touch elsewhere.
+  [[nodiscard]] Subscription watchTouches(std::function<void(const TouchEvent&)> fn) {
+    return watchers_.listen([fn = std::move(fn)](const TouchEvent& e) {
+      fn(e);
+      return false;
+    });
+  }
+
   // The touch with this id goes to the object alone until released, the touch ends
   // or the object goes. A null object releases it.
   void setFocus(const DisplayRef& object, std::int64_t touchId);
@@ -73,6 +84,7 @@ class Stage {
   GroupRef root_;
   GroupRef system_;
   std::map<std::int64_t, std::weak_ptr<DisplayObject>> focus_;
+  Signal<TouchEvent> watchers_;
   Signal<TouchEvent> touches_;
   Signal<TapEvent> taps_;
   Signal<KeyEvent> keys_;

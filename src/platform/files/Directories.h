@@ -10,11 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/Folders.h"
 #include "platform/files/InstanceLock.h"
 
 namespace platform {
-
-enum class Directory { Resources, Documents, Temporary };
 
 // A folder made for this run under the system's temporary folder, removed with
 // its contents when the object goes.
@@ -44,6 +43,8 @@ class Directories {
                                          const std::filesystem::path& documents, std::string& error);
 
   [[nodiscard]] const std::filesystem::path& root(Directory directory) const;
+  // The three paths as a plain value.
+  [[nodiscard]] Folders folders() const { return {resources_, documents_, temporary_.path()}; }
   // `name` is relative to the folder, with "/" between parts.
   [[nodiscard]] std::filesystem::path path(std::string_view name, Directory directory) const;
 

@@ -60,6 +60,8 @@ class Voice {
   virtual bool advance(Millis now) = 0;
   // The frame of the current pass being heard.
   [[nodiscard]] virtual std::int64_t position(Millis now) = 0;
+  // Passes still to hear, the current one included; -1 for ever.
+  [[nodiscard]] virtual int passesLeft(Millis now) = 0;
 };
 
 class Mixer {
@@ -72,6 +74,8 @@ class Mixer {
   virtual void setMasterGain(float gain) = 0;
   // Logs what went wrong inside the output since the last call.
   virtual void checkErrors() {}
+  // True once the sound device has gone away, unplugged or taken by the system.
+  [[nodiscard]] virtual bool lost() const { return false; }
   // Loopback only: mixes the next frames onto the end of `out`, interleaved stereo.
   [[nodiscard]] virtual int outputRate() const { return 0; }
   virtual void render(std::int64_t /*frames*/, std::vector<float>& /*out*/) {}

@@ -52,6 +52,13 @@ class AlContext {
     buffers_.erase(id);
   }
 
+  [[nodiscard]] bool connected() const {
+    if (!alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
+    ALCint on = ALC_TRUE;
+    alcGetIntegerv(device_, ALC_CONNECTED, 1, &on);
+    return on != ALC_FALSE;
+  }
+
   void render(std::int64_t frames, std::vector<float>& out) {
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(frames) * 2);
@@ -197,6 +204,11 @@ class AlSoundVoice final : public Voice {
     source_.context().bind();
     return source_.get(AL_SAMPLE_OFFSET) % sound_->format.frames;
   }
+  int passesLeft(Millis) override {
+    source_.context().bind();
+    unqueueProcessed();
+    return toQueue_ < 0 ? -1 : toQueue_ + queued_;
+  }
 
  private:
   void unqueueProcessed() {
@@ -272,9 +284,13 @@ class AlStreamVoice final : public Voice {
   }
   std::int64_t position(Millis) override {
     source_.context().bind();
-    const std::int64_t frames = stream_->decoder->format().frames;
+    const std::int64_t frames = stream_->format.frames;
     if (queued_.empty()) return cursor_ % frames;
     return (queued_.front().start + source_.get(AL_SAMPLE_OFFSET)) % frames;
+  }
+  int passesLeft(Millis) override {
+    source_.context().bind();
+    return heardPasses();
   }
 
  private:
@@ -288,7 +304,7 @@ class AlStreamVoice final : public Voice {
   // Decodes afresh from a frame of the pass being heard, which the decoder may
   // already have left behind.
   void restart(std::int64_t frame) {
-    if (!queued_.empty()) passesLeft_ = queued_.front().passesLeft;
+    passesLeft_ = heardPasses();
     source_.clear();
     queued_.clear();
     free_.assign(buffers_.begin(), buffers_.end());
@@ -297,6 +313,15 @@ class AlStreamVoice final : public Voice {
     ended_ = false;
     refill();
     source_.start(0, paused_);
+  }
+
+  // The passes left as heard, the decoder being ahead of the ear.
+  [[nodiscard]] int heardPasses() const {
+    if (queued_.empty()) return passesLeft_;
+    const Piece& heard = queued_.front();
+    // The piece may run on past the end of its pass into the next.
+    const bool inNext = heard.start + source_.get(AL_SAMPLE_OFFSET) >= stream_->format.frames;
+    return heard.passesLeft > 1 && inNext ? heard.passesLeft - 1 : heard.passesLeft;
   }
 
   void refill() {
@@ -388,6 +413,10 @@ class AlMixer final : public Mixer {
     if (const ALenum e = alGetError(); e != AL_NO_ERROR) log::warn("OpenAL error {:#x}", e);
   }
   [[nodiscard]] int outputRate() const override { return backend_ == AudioBackend::Loopback ? rate_ : 0; }
+  [[nodiscard]] bool lost() const override {
+    context_->bind();
+    return !context_->connected();
+  }
   void render(std::int64_t frames, std::vector<float>& out) override {
     if (backend_ != AudioBackend::Loopback) return;
     context_->bind();

@@ -1,5 +1,6 @@
 // No output at all: a voice is a stopwatch over the sound's length, so that plays
 // take their time and end when they would have been heard to end.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/detail/Mixer.h"
@@ -38,6 +39,10 @@ class SilentVoice final : public Voice {
   }
   std::int64_t position(Millis now) override {
     return static_cast<std::int64_t>(std::fmod(progress(now), static_cast<double>(frames_)));
+  }
+  int passesLeft(Millis now) override {
+    if (passes_ < 0) return -1;
+    return std::max(0, passes_ - static_cast<int>(progress(now) / static_cast<double>(frames_)));
   }
 
  private:

@@ -1,0 +1,269 @@
+"""The kinds of manifest row. Each says which files it reads, which it writes, and how to make them."""
+
+from __future__ import annotations
+
+import json
+from pathlib import Path
+
+from . import music, sound
+from .context import Context
+from .deps import povray_inputs, svg_inputs
+from .grade import apply_grade, grade_file
+from .manifest import ManifestError, Row
+from .pictures import assert_not_blank, at3x, content_size, variants, write_variants
+from .povray import Shot, render, search_path
+from .tools import BuildError, magick_value, run
+
+
+PIPELINE = Path(__file__).resolve().parent
+
+
+class Kind:
+    heavy = False  # uses every core it is given (a render), so it runs alone
+    code: tuple[str, ...] = ()  # the pipeline's own files that decide how the output is made
+
+    def inputs(self, row: Row, ctx: Context) -> list[Path]:
+        return [ctx.root / source(row)]
+
+    def all_inputs(self, row: Row, ctx: Context) -> list[Path]:
+        """What the output depends on: the row's sources and the code that turns them into it."""
+        return self.inputs(row, ctx) + [PIPELINE / name for name in self.code]
+
+    def outputs(self, row: Row, ctx: Context) -> list[Path]:
+        return variants(row, ctx)
+
+    def make(self, row: Row, ctx: Context) -> str:
+        raise NotImplementedError
+
+
+def source(row: Row) -> Path:
+    if row.source is None:
+        raise ManifestError(f"{row.where}: a {row.kind} row needs a source")
+    return row.source
+
+
+def scale(ctx: Context) -> int:
+    """Full builds work at three times the content size, drafts at the content size."""
+    return 1 if ctx.draft else 3
+
+
+def names(text: str) -> tuple[str, ...]:
+    return tuple(n for n in text.split(",") if n)
+
+
+PICTURE_CODE = ("pictures.py", "grade.py")
+
+
+class View(Kind):
+    """A camera of a model: `background.jpg view room.pov camera=main [hide=grill,key] [size=480x320]`."""
+
+    heavy = True
+    code = ("povray.py", *PICTURE_CODE)
+
+    def inputs(self, row, ctx):
+        model = ctx.root / source(row)
+        return povray_inputs(model, search_path(ctx, model)) + [grade_file(ctx)]
+
+    def make(self, row, ctx):
+        w, h = (v * scale(ctx) for v in content_size(row))
+        raw, graded = ctx.scratch(row.output, ".png"), ctx.scratch(row.output, ".graded.png")
+        shot = Shot(row.option("camera"), w, h, hidden=names(row.option("hide", "")))
+        seconds = render(ctx, ctx.root / source(row), shot, raw)
+        apply_grade(raw, graded, ctx)
+        write_variants(graded, row, ctx)
+        return f"camera {shot.camera}, {w}x{h} in {seconds:.1f} s"
+
+
+class Layer(View):
+    """A part alone over transparency, from one of the model's cameras, cropped to what it covers:
+    `grill.png layer room.pov camera=vent part=grill`. Its place in the frame is printed and kept
+    in art/.work/boxes/ so that a layout can position it."""
+
+    def make(self, row, ctx):
+        s = scale(ctx)
+        w, h = (v * s for v in content_size(row))
+        raw, graded = ctx.scratch(row.output, ".png"), ctx.scratch(row.output, ".graded.png")
+        shot = Shot(row.option("camera"), w, h, layer=row.option("part"), hidden=names(row.option("hide", "")))
+        seconds = render(ctx, ctx.root / source(row), shot, raw)
+        # Graded whole, then cut, so that vignette and grain match the background it lies on.
+        apply_grade(raw, graded, ctx)
+        x, y, cw, ch = covered_box(graded, s)
+        cropped = ctx.scratch(row.output, ".crop.png")
+        run(["convert", graded, "-crop", f"{cw}x{ch}+{x}+{y}", "+repage", cropped])
+        box = [x // s, y // s, cw // s, ch // s]
+        write_variants(cropped, row, ctx, (box[2], box[3]))
+        keep_box(row, ctx, box)
+        return (f"part {shot.layer} at x {box[0]} y {box[1]}, {box[2]}x{box[3]} "
+                f"(centre {box[0] + box[2] / 2:g},{box[1] + box[3] / 2:g}) in {seconds:.1f} s")
+
+
+def covered_box(picture: Path, step: int) -> tuple[int, int, int, int]:
+    """The smallest box holding every visible pixel, widened to whole content units."""
+    trim = run(["convert", picture, "-alpha", "extract", "-threshold", "1%", "-format", "%@", "info:"]).strip()
+    size, x, y = trim.split("+")
+    w, h = (int(v) for v in size.split("x"))
+    x, y = int(x), int(y)
+    if w <= 1 and h <= 1:
+        raise BuildError(f"{picture.name}: the part covers no pixel from this camera")
+    x0, y0 = x - x % step, y - y % step
+    x1, y1 = -(-(x + w) // step) * step, -(-(y + h) // step) * step
+    return x0, y0, x1 - x0, y1 - y0
+
+
+def keep_box(row: Row, ctx: Context, box: list[int]) -> None:
+    folder = ctx.work / ("boxes-draft" if ctx.draft else "boxes")
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / (str(row.output).replace("/", "__") + ".json")).write_text(
+        json.dumps({"picture": str(row.output), "x": box[0], "y": box[1], "width": box[2], "height": box[3]}) + "\n")
+
+
+class Svg(Kind):
+    """Flat art: `page.png svg page.svg [id=ELEMENT] [size=480x320] [grade=yes]`."""
+
+    code = ("deps.py", *PICTURE_CODE)
+
+    def inputs(self, row, ctx):
+        found = svg_inputs(ctx.root / source(row), row.options.get("id"))
+        return found + ([grade_file(ctx)] if row.option("grade", "no") == "yes" else [])
+
+    def make(self, row, ctx):
+        w, h = (v * scale(ctx) for v in content_size(row))
+        raw = ctx.scratch(row.output, ".png")
+        rasterise(ctx.root / source(row), raw, w, h, row.options.get("id"))
+        if row.option("grade", "no") == "yes":
+            graded = ctx.scratch(row.output, ".graded.png")
+            apply_grade(raw, graded, ctx)
+            raw = graded
+        write_variants(raw, row, ctx)
+        return f"{w}x{h}"
+
+
+def rasterise(svg: Path, output: Path, width: int, height: int, element: str | None) -> None:
+    args = ["rsvg-convert", "-w", str(width), "-h", str(height), "-o", output]
+    if element:
+        args += ["-i", element]
+    run([*args, svg])
+    assert_not_blank(output)
+
+
+class Texture(Svg):
+    """A picture for a model's image map, made once at one size and kept out of data/:
+    `art/.work/textures/plaster.png texture kit/textures/plaster.svg size=1024x1024`."""
+
+    def inputs(self, row, ctx):
+        return svg_inputs(ctx.root / source(row))
+
+    def outputs(self, row, ctx):
+        return [ctx.root / row.output]
+
+    def make(self, row, ctx):
+        w, h = content_size(row, "1024x1024")
+        output = ctx.root / row.output
+        output.parent.mkdir(parents=True, exist_ok=True)
+        rasterise(ctx.root / source(row), output, w, h, None)
+        return f"{w}x{h}"
+
+
+def made_picture(path: Path, ctx: Context) -> Path:
+    """The file to read for a picture that another row makes: its largest variant."""
+    placed = ctx.place(path)
+    return placed if ctx.draft or path.parts[:1] != ("data",) else at3x(placed)
+
+
+class Magick(Kind):
+    """ImageMagick on another made picture, named relative to the row's own folder, in content units:
+    `ventBlur.jpg magick from=vent.jpg crop=200,80,120,80 blur=2 [grade=yes] [ops="..."]`."""
+
+    code = PICTURE_CODE
+
+    def picture(self, row: Row, ctx: Context) -> Path:
+        return made_picture(row.output.parent / row.option("from"), ctx)
+
+    def inputs(self, row, ctx):
+        graded = row.option("grade", "no") == "yes"
+        return [self.picture(row, ctx)] + ([grade_file(ctx)] if graded else [])
+
+    def make(self, row, ctx):
+        s = scale(ctx)
+        picture = self.picture(row, ctx)
+        steps: list[str] = []
+        if "crop" in row.options:
+            x, y, w, h = (int(v) * s for v in row.options["crop"].split(","))
+            steps += ["-crop", f"{w}x{h}+{x}+{y}", "+repage"]
+            size = (w // s, h // s)
+        else:
+            pw, ph = (int(v) for v in magick_value(picture, "%w %h").split())
+            size = (pw // s, ph // s)
+        if "blur" in row.options:
+            steps += ["-blur", f"0x{float(row.options['blur']) * s:g}"]
+        steps += row.options.get("ops", "").split()
+        result = ctx.scratch(row.output, ".png")
+        run(["convert", picture, *steps, result])
+        if row.option("grade", "no") == "yes":
+            apply_grade(result, result, ctx)
+        write_variants(result, row, ctx, size)
+        return f"{size[0]}x{size[1]} from {picture.name}"
+
+
+class Sheet(Kind):
+    """Frames side by side, for sprites and image sheets: `icons.png sheet frames="a.png b.png" [columns=4]`.
+    Frames are named relative to the sheet's own folder and all have the size of the first."""
+
+    code = PICTURE_CODE
+
+    def frames(self, row: Row) -> list[Path]:
+        listed = row.option("frames").split()
+        if not listed:
+            raise ManifestError(f"{row.where}: a sheet needs frames")
+        return [row.output.parent / f for f in listed]
+
+    def inputs(self, row, ctx):
+        return [made_picture(f, ctx) for f in self.frames(row)]
+
+    def make(self, row, ctx):
+        s = scale(ctx)
+        frames = self.inputs(row, ctx)
+        columns = int(row.option("columns", str(len(frames))))
+        fw, fh = (int(v) for v in magick_value(frames[0], "%w %h").split())
+        rows = -(-len(frames) // columns)
+        sheet = ctx.scratch(row.output, ".png")
+        run(["montage", *frames, "-tile", f"{columns}x{rows}", "-geometry", f"{fw}x{fh}!+0+0",
+             "-background", "none", sheet])
+        write_variants(sheet, row, ctx, (fw * columns // s, fh * rows // s))
+        return f"{len(frames)} frames of {fw // s}x{fh // s}, {columns} a row"
+
+
+class Sound(Kind):
+    """An effect or a spoken line from a recipe: `doorLocked.ogg sound doorLocked.sound`."""
+
+    code = ("sound.py",)
+
+    def outputs(self, row, ctx):
+        return [ctx.place(row.output)]
+
+    def make(self, row, ctx):
+        return sound.make(ctx.root / source(row), ctx.place(row.output), ctx)
+
+
+class Music(Kind):
+    """A track from a text score: `song-menu.ogg music menu.score`."""
+
+    code = ("music.py", "midi.py", "sound.py")
+
+    def outputs(self, row, ctx):
+        return [ctx.place(row.output)]
+
+    def make(self, row, ctx):
+        return music.make(ctx.root / source(row), ctx.place(row.output), ctx)
+
+
+KINDS: dict[str, Kind] = {
+    "view": View(), "layer": Layer(), "svg": Svg(), "texture": Texture(),
+    "magick": Magick(), "sheet": Sheet(), "sound": Sound(), "music": Music(),
+}
+
+
+def kind_of(row: Row) -> Kind:
+    if row.kind not in KINDS:
+        raise ManifestError(f"{row.where}: unknown kind {row.kind!r}; known: {', '.join(KINDS)}")
+    return KINDS[row.kind]

@@ -1,0 +1,154 @@
+"""Sounds from recipes: a few parts, synthesised by sox or spoken by espeak-ng, placed in time and mixed.
+
+A recipe (art/sounds/*.sound) has a step per line:
+
+    at 0.00 synth 0.12 brownnoise : highpass 700 lowpass 2600 fade h 0.003 0.12 0.08
+    at 0.40 speak voice=en+whisper speed=130 pitch=30 "Where am I?" : lowpass 3000
+    mix reverb 20 50 40          effects on the whole mix
+    level -20                    loudness target, dB (the default suits effects)
+    loop 0.5                     made to repeat: the last 0.5 s is blended into the start
+
+After `synth` come sox's synth arguments and after `:` sox effects; a part starts at its `at` time. Every
+sound is then finished alike, which is what keeps them soft and level-matched: its loudness is set to the
+target (the loudest 50 ms window, in dB against full scale), its peak kept below -1 dB, and both ends get
+short fades so that nothing clicks.
+"""
+
+from __future__ import annotations
+
+import re
+from dataclasses import dataclass, field
+from pathlib import Path
+
+from .context import Context
+from .tools import BuildError, run
+from .tools import words as split_words
+
+RATE = "44100"
+EFFECTS_LEVEL = -20.0  # dB: a door or a click
+MUSIC_LEVEL = -23.0  # dB: music lies under everything else
+FADE_IN, FADE_OUT = 0.004, 0.02  # seconds: short enough to keep a knock's attack, long enough not to click
+
+
+@dataclass
+class Part:
+    start: float
+    words: list[str]  # "synth ..." or "speak ..."
+    effects: list[str]
+
+
+@dataclass
+class Recipe:
+    parts: list[Part] = field(default_factory=list)
+    mix: list[str] = field(default_factory=list)
+    level: float = EFFECTS_LEVEL
+    loop: float = 0.0
+
+
+def parse(path: Path) -> Recipe:
+    recipe = Recipe()
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        words = split_words(line)
+        if not words:
+            continue
+        where = f"{path.name}:{number}"
+        head, rest = words[0], words[1:]
+        if head == "at" and len(rest) >= 2 and rest[1] in ("synth", "speak"):
+            source, _, effects = split_at_colon(rest[1:])
+            recipe.parts.append(Part(float(rest[0]), source, effects))
+        elif head == "mix":
+            recipe.mix += rest
+        elif head == "level" and len(rest) == 1:
+            recipe.level = float(rest[0])
+        elif head == "loop" and len(rest) == 1:
+            recipe.loop = float(rest[0])
+        else:
+            raise BuildError(f"{where}: expected 'at T synth|speak ...', 'mix', 'level' or 'loop'")
+    if not recipe.parts:
+        raise BuildError(f"{path.name}: a recipe needs at least one part")
+    return recipe
+
+
+def split_at_colon(words: list[str]) -> tuple[list[str], str, list[str]]:
+    if ":" in words:
+        i = words.index(":")
+        return words[:i], ":", words[i + 1:]
+    return words, "", []
+
+
+def make_part(part: Part, target: Path) -> None:
+    kind, args = part.words[0], part.words[1:]
+    placed = [*part.effects, "pad", f"{part.start}"]
+    if kind == "synth":
+        run(["sox", "-n", "-r", RATE, "-c", "1", "-b", "16", target, "synth", *args, *placed])
+        return
+    options = dict(a.split("=", 1) for a in args if "=" in a)
+    text = [a for a in args if "=" not in a]
+    if len(text) != 1:
+        raise BuildError(f"speak needs one quoted text, got {text}")
+    spoken = target.with_suffix(".voice.wav")
+    run(["espeak-ng", "-v", options.get("voice", "en"), "-s", options.get("speed", "140"),
+         "-p", options.get("pitch", "40"), "-w", spoken, text[0]])
+    run(["sox", spoken, "-r", RATE, "-c", "1", "-b", "16", target, *placed])
+
+
+TAIL = ["pad", "0", "0.6"]  # room for a reverb to ring out; the silence left over is trimmed
+TRIM_END = ["reverse", "silence", "1", "0.005", "-70d", "reverse"]
+
+
+def mix_parts(parts: list[Path], target: Path, effects: list[str]) -> None:
+    # -v 1 on every input: sox would otherwise divide each by the count, and the level is set later anyway.
+    inputs = ["-m", *[w for p in parts for w in ("-v", "1", str(p))]] if len(parts) > 1 else [parts[0]]
+    run(["sox", *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
+
+
+def loudness(path: Path) -> tuple[float, float]:
+    """(loudest 50 ms window, peak) in dB against full scale, as sox measures them."""
+    said = run(["sox", path, "-n", "stats"])
+    values = dict(re.findall(r"^(RMS Pk dB|Pk lev dB)\s+(-?[\d.]+|-inf)", said, re.M))
+    if "RMS Pk dB" not in values or values["RMS Pk dB"] == "-inf":
+        raise BuildError(f"{path.name} is silent")
+    return float(values["RMS Pk dB"]), float(values["Pk lev dB"])
+
+
+def level_gain(path: Path, target: float) -> float:
+    window, peak = loudness(path)
+    return min(target - window, -1.0 - peak)
+
+
+def seamless(source: Path, target: Path, overlap: float) -> None:
+    """Blends the last `overlap` seconds into the first, so the end flows into the start without a seam."""
+    head, body, tail = (source.with_suffix(f".{n}.wav") for n in ("head", "body", "tail"))
+    run(["sox", source, head, "trim", "0", f"{overlap}", "fade", "t", f"{overlap}"])
+    run(["sox", source, body, "trim", f"{overlap}", f"-{overlap}"])
+    run(["sox", source, tail, "trim", f"-{overlap}", "fade", "t", "0", f"{overlap}", f"{overlap}"])
+    blended = source.with_suffix(".blend.wav")
+    run(["sox", "-m", "-v", "1", head, "-v", "1", tail, blended])
+    run(["sox", blended, body, target])
+
+
+def finish(mixed: Path, output: Path, level: float, loop: float, fades: tuple[float, float]) -> str:
+    """Sets the level, fades both ends (or joins them, for a loop) and encodes Ogg Vorbis."""
+    work = mixed.with_suffix(".level.wav")
+    run(["sox", mixed, "-b", "16", work, "gain", f"{level_gain(mixed, level):.2f}"])
+    final = mixed.with_suffix(".final.wav")
+    if loop:
+        seamless(work, final, loop)
+    else:
+        run(["sox", work, final, "fade", "h", f"{fades[0]}", "-0", f"{fades[1]}"])
+    output.parent.mkdir(parents=True, exist_ok=True)
+    run(["oggenc", "-Q", "-q", "4", "-o", output, final])
+    seconds = float(run(["soxi", "-D", final]).strip())
+    window, _ = loudness(final)
+    return f"{seconds:.2f} s at {window:.1f} dB"
+
+
+def make(recipe_path: Path, output: Path, ctx: Context) -> str:
+    recipe = parse(recipe_path)
+    parts = []
+    for i, part in enumerate(recipe.parts):
+        parts.append(ctx.scratch(output, f".part{i}.wav"))
+        make_part(part, parts[-1])
+    mixed = ctx.scratch(output, ".mix.wav")
+    mix_parts(parts, mixed, recipe.mix)
+    return finish(mixed, output, recipe.level, recipe.loop, (FADE_IN, FADE_OUT))
