@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tandril/ResourceTable.h"
 #include "platform/display/Picture.h"
 #include "platform/time/Clock.h"
 
@@ -17,13 +18,10 @@ namespace tandril {
 
 class Tandril;
 
-// An overlay's row of the resource table: a picture under the game's data
-// directory, at a size in content units when the row gives one.
-struct OverlayEntry {
-  std::string path;
-  std::optional<double> width, height;
-};
-using OverlayLookup = std::function<std::optional<OverlayEntry>(const std::string& name)>;
+// The resource table's overlay row of a name (the resource manager's
+// `getOverlay`): a picture under the game's data directory, at a size in content
+// units when the row gives one.
+using OverlayLookup = std::function<std::optional<OverlayRow>(const std::string& name)>;
 
 // "fade", none, or a name that is neither (which removes nothing).
 enum class ImageOverlayEffect { None, Fade, Unknown };

@@ -138,7 +138,7 @@ class GameTest : public ::testing::Test {
     tandril = std::make_unique<tandril::Tandril>(
         tandril::FrameworkServices{world.rig.engine, *world.dirs, world.system}, world.registry,
         [this](tandril::Tandril& t, const std::string& dir, const std::string& name) {
-          const auto lookup = [this](const std::string& name) -> std::optional<tandril::OverlayEntry> {
+          const auto lookup = [this](const std::string& name) -> std::optional<tandril::OverlayRow> {
             const auto it = overlays.find(name);
             return it == overlays.end() ? std::nullopt : std::optional(it->second);
           };
@@ -195,8 +195,8 @@ class GameTest : public ::testing::Test {
   HookCounts hooks;
   std::map<std::string, tandril::SceneRow> rows;
   Value table;
-  std::map<std::string, tandril::OverlayEntry> overlays{{"hurt", {"icons.png", std::nullopt, std::nullopt}},
-                                                        {"noPower", {"missing.png", 100, 50}}};
+  std::map<std::string, tandril::OverlayRow> overlays{{"hurt", {"icons.png", std::nullopt, std::nullopt}},
+                                                      {"noPower", {"missing.png", 100, 50}}};
   std::unique_ptr<tandril::Olnar> olnar;
   tandril::SqliteBoxStorage* storage_ = nullptr;
   std::unique_ptr<tandril::Tandril> tandril;
