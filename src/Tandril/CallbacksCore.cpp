@@ -54,9 +54,9 @@ void Callbacks::Core_PreviousScreen() {
   if (!back) return;
   if (back->isOverlay) {
     // Overlay effects share the fade's name; the record never names a slide.
-    Core_RemoveOverlayScene(back->overlayName,
-                            back->effect == SceneEffect::Crossfade ? OverlayEffect::Crossfade : OverlayEffect::None,
-                            back->time);
+    Core_RemoveOverlayScene(
+        back->overlayName,
+        back->effect == SceneEffect::Crossfade ? OverlayEffect::Crossfade : OverlayEffect::None, back->time);
   } else {
     tandril_.loadScene(back->name, back->effect, back->time);
   }
@@ -83,20 +83,25 @@ void Callbacks::Core_StartShakingCurrentScene(std::optional<Millis> period, std:
 void Callbacks::Core_StopShakingCurrentScene() {
   if (Scene* s = tandril_.getCurrentScene()) s->stopShaking();
 }
-void Callbacks::Core_StartShakingOverlayScenes(std::optional<Millis> period, std::optional<double> amplitude) {
+void Callbacks::Core_StartShakingOverlayScenes(std::optional<Millis> period,
+                                               std::optional<double> amplitude) {
   tandril_.startShakingOverlayScenes(period, amplitude);
 }
 void Callbacks::Core_StopShakingOverlayScenes() { tandril_.stopShakingOverlayScenes(); }
 
-Scene* Callbacks::Core_LoadOverlayScene(const std::string& key, OverlayEffect effect, std::optional<Millis> time,
-                                        std::optional<std::string> objectName, bool isModal) {
+Scene* Callbacks::Core_LoadOverlayScene(const std::string& key, OverlayEffect effect,
+                                        std::optional<Millis> time, std::optional<std::string> objectName,
+                                        bool isModal) {
   return tandril_.loadOverlayScene(key, effect, time, std::move(objectName), isModal);
 }
 Scene* Callbacks::Core_GetOverlayScene(const std::string& key) { return tandril_.getOverlayScene(key); }
-void Callbacks::Core_RemoveOverlayScene(const std::string& key, OverlayEffect effect, std::optional<Millis> time) {
+void Callbacks::Core_RemoveOverlayScene(const std::string& key, OverlayEffect effect,
+                                        std::optional<Millis> time) {
   tandril_.removeOverlayScene(key, effect, time);
 }
-bool Callbacks::Core_IsOverlaySceneLoaded(const std::string& key) { return tandril_.isOverlaySceneLoaded(key); }
+bool Callbacks::Core_IsOverlaySceneLoaded(const std::string& key) {
+  return tandril_.isOverlaySceneLoaded(key);
+}
 Scene* Callbacks::Core_AreAnyModalOverlayScenesLoaded() { return tandril_.areAnyModalOverlayScenesLoaded(); }
 std::vector<Scene*> Callbacks::Core_GetAllModalOverlayScenes() { return tandril_.getAllModalOverlayScenes(); }
 void Callbacks::Core_RemoveAllOverlayScenes() { tandril_.removeAllOverlayScenes(); }
@@ -139,8 +144,8 @@ std::optional<Screenshot> Callbacks::Core_TakeScreenshot(const ScreenshotRequest
   const auto& system = tandril_.services().system;
   const std::string extension = system.platform() == "html5" ? "png" : "jpg";
   const std::string platformName(system.platformName());
-  const bool desktopOrWeb = platformName == "Android" || platformName == "Mac OS X" || platformName == "Win" ||
-                            platformName == "HTML5";
+  const bool desktopOrWeb = platformName == "Android" || platformName == "Mac OS X" ||
+                            platformName == "Win" || platformName == "HTML5";
   std::string name;
   if (request.name) {
     name = *request.name;
@@ -252,16 +257,5 @@ std::optional<bool> Callbacks::Game_HasItemBeenPickedUp(const std::string& id) {
   if (!g) return std::nullopt;
   return g->hasItemBeenPickedUp(id);
 }
-
-void Callbacks::Audio_PlaySFX(const std::string& name) {
-  if (SoundEffects* s = tandril_.neighbours().sounds) s->playSFX(name);
-}
-
-std::optional<std::string> Callbacks::Language_GetString(const std::string& key) {
-  Strings* s = tandril_.neighbours().strings;
-  return s ? s->getString(key) : std::nullopt;
-}
-
-std::string Callbacks::System_GetAndroidFontName(const std::string& font) { return font; }
 
 }  // namespace tandril
