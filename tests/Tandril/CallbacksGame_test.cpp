@@ -1,7 +1,10 @@
 // The game, table, language and log calls.
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
 #include "Tandril/CallsRig.h"
+#include "Tandril/GameNetworkManager.h"
 #include "harness/LogCapture.h"
 
 namespace calls {
@@ -120,6 +123,28 @@ TEST(LanguageCalls, LookUpAndChangeOnlyToALanguageThatExists) {
   EXPECT_EQ(cb.Game_GetFlag("currentLanguage"), Value("french"));
   EXPECT_EQ(cb.Language_GetString("Ep1_Yes"), "Oui");
   EXPECT_EQ(cb.Language_GetString("GameName"), "NO STRING");
+}
+
+TEST(GameNetworkCalls, ScoresAndAchievementsReachTheGameNetworkOnlyWhereThereIsOne) {
+  struct Service final : tandril::GameNetworkService {
+    void submitScore(const std::string& category, double value) override {
+      sent.push_back(fmt::format("score {} {}", category, value));
+    }
+    void unlockAchievement(const std::string& id, double percent, bool banner) override {
+      sent.push_back(fmt::format("achievement {} {} {}", id, percent, banner));
+    }
+    std::vector<std::string> sent;
+  } service;
+  Rig r;
+  r.start();
+  r.cb().GameNetwork_SetHighScore("fastest", 312);
+  tandril::GameNetworkManager manager(&service);
+  r.cb().attach({.gameNetwork = &manager});
+  r.cb().GameNetwork_SetHighScore("fastest", 312);
+  r.cb().GameNetwork_UnlockAchievement("ep1_escaped");
+  r.cb().GameNetwork_UnlockAchievement("ep1_halfway", 50);
+  EXPECT_EQ(service.sent, (std::vector<std::string>{"score fastest 312", "achievement ep1_escaped 100 true",
+                                                    "achievement ep1_halfway 50 true"}));
 }
 
 TEST(DebugCalls, PrintJoinsItsValuesWithTabsInTheLog) {
