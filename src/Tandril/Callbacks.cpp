@@ -146,8 +146,10 @@ SceneElement* resolve(Callbacks& cb, const ElementOrName& e) {
 }  // namespace
 
 void Callbacks::SceneElement_PickupElement(const ElementOrName& element) {
-  if (std::holds_alternative<Record>(element.value())) {
-    Audio_PlaySFX("genericItemPickup");
+  if (const auto* record = std::get_if<Record>(&element.value())) {
+    const auto sound = record->find("pickupSound");
+    Audio_PlaySFX(sound != record->end() && sound->second.string() ? *sound->second.string()
+                                                                   : "genericItemPickup");
     Inventory_AddItem(element, false);
     return;
   }
@@ -169,19 +171,23 @@ void Callbacks::SceneElement_ShowSpeech(const ElementOrName& element, Millis tim
 
 // HUD ----------------------------------------------------------------------------
 
-std::shared_ptr<HudMessage> Callbacks::HUD_ShowText(const std::string& text, const std::string& font, double size,
-                                                    platform::Color colour, std::optional<Millis> time) {
+std::shared_ptr<HudMessage> Callbacks::HUD_ShowText(const std::string& text, const std::string& font,
+                                                    double size, platform::Color colour,
+                                                    std::optional<Millis> time) {
   HudInterface* h = hud();
   if (!h || text.empty()) return nullptr;
   return h->showText(text, System_GetAndroidFontName(font), size, colour, time);
 }
-std::shared_ptr<HudMessage> Callbacks::HUD_ShowItemPickupText(const std::string& text, std::optional<Millis> time) {
+std::shared_ptr<HudMessage> Callbacks::HUD_ShowItemPickupText(const std::string& text,
+                                                              std::optional<Millis> time) {
   return HUD_ShowText(text, hudFont, hudSize, platform::Color::bytes(82, 185, 219), time);
 }
-std::shared_ptr<HudMessage> Callbacks::HUD_ShowInformationText(const std::string& text, std::optional<Millis> time) {
+std::shared_ptr<HudMessage> Callbacks::HUD_ShowInformationText(const std::string& text,
+                                                               std::optional<Millis> time) {
   return HUD_ShowText(text, hudFont, hudSize, platform::Color::bytes(255, 172, 0), time);
 }
-std::shared_ptr<HudMessage> Callbacks::HUD_ShowSpeechText(const std::string& text, std::optional<Millis> time) {
+std::shared_ptr<HudMessage> Callbacks::HUD_ShowSpeechText(const std::string& text,
+                                                          std::optional<Millis> time) {
   return HUD_ShowText(text, hudFont, hudSize, platform::Color::bytes(113, 196, 43), time);
 }
 void Callbacks::HUD_RemoveCurrentMessage() {
@@ -248,7 +254,8 @@ SceneElement* Callbacks::Scene_GetElement(const std::string& name) {
   return scene ? scene->getElement(name) : nullptr;
 }
 
-std::optional<std::vector<SceneElement*>> Callbacks::Scene_GetElementsWithComponent(const std::string& componentName) {
+std::optional<std::vector<SceneElement*>> Callbacks::Scene_GetElementsWithComponent(
+    const std::string& componentName) {
   Scene* scene = tandril_.getCurrentScene();
   if (!scene) return std::nullopt;
   return scene->getElementsWithComponent(componentName);

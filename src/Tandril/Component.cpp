@@ -80,15 +80,17 @@ std::unique_ptr<Component> build(Tandril& t, ComponentType type, const Reader& r
   switch (type) {
     case ComponentType::Image: {
       std::optional<std::filesystem::path> base;
-      return std::make_unique<Image>(t, r.text("path").value_or(""), base, r.number("width"), r.number("height"));
+      return std::make_unique<Image>(t, r.text("path").value_or(""), base, r.number("width"),
+                                     r.number("height"));
     }
     case ComponentType::Label:
       return std::make_unique<Label>(t, r.text("text").value_or(""), r.number("left").value_or(0),
                                      r.number("top").value_or(0), r.text("font").value_or("Helvetica"),
-                                     r.number("size").value_or(13), r.colour("colour"), r.number("width").value_or(0),
-                                     r.number("height").value_or(0));
+                                     r.number("size").value_or(13), r.colour("colour"),
+                                     r.number("width").value_or(0), r.number("height").value_or(0));
     case ComponentType::Animation:
-      return std::make_unique<Animation>(t, r.text("imageSheet").value_or(""), parseSequences(r.get("sequenceData")));
+      return std::make_unique<Animation>(t, r.text("imageSheet").value_or(""),
+                                         parseSequences(r.get("sequenceData")));
     case ComponentType::Rectangle:
       return std::make_unique<Rectangle>(t, r.number("width").value_or(0), r.number("height").value_or(0),
                                          r.colour("fillColour"));
@@ -97,9 +99,9 @@ std::unique_ptr<Component> build(Tandril& t, ComponentType type, const Reader& r
     case ComponentType::SceneChangeHotspot: {
       std::optional<platform::Millis> time;
       if (const auto ms = r.number("time")) time = platform::Millis{*ms};
-      return std::make_unique<SceneChangeHotspot>(t, r.number("width").value_or(0), r.number("height").value_or(0),
-                                                  r.text("scene").value_or(""), r.text("effect").value_or(""), time,
-                                                  r.flag("isOverlay"), r.flag("isModal"), r.text("soundName"));
+      return std::make_unique<SceneChangeHotspot>(
+          t, r.number("width").value_or(0), r.number("height").value_or(0), r.text("scene").value_or(""),
+          r.text("effect").value_or(""), time, r.flag("isOverlay"), r.flag("isModal"), r.text("soundName"));
     }
     case ComponentType::Sprite:
       return std::make_unique<Sprite>(t, r.text("imageSheetName").value_or(""),
@@ -110,7 +112,8 @@ std::unique_ptr<Component> build(Tandril& t, ComponentType type, const Reader& r
 
 }  // namespace
 
-std::unique_ptr<Component> Component::newFromData(Tandril& tandril, const Value& data, const std::string& where) {
+std::unique_ptr<Component> Component::newFromData(Tandril& tandril, const Value& data,
+                                                  const std::string& where) {
   const RecordRef record = data.asRecord();
   if (!record) {
     platform::log::warn("{}: not a record; skipped", where);

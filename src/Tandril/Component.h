@@ -30,7 +30,8 @@ class Component {
 
   // Builds the kind the record's `type` names, with every key of the record on it;
   // nothing, with a log line naming `where`, for a record it cannot use.
-  static std::unique_ptr<Component> newFromData(Tandril& tandril, const Value& record, const std::string& where);
+  static std::unique_ptr<Component> newFromData(Tandril& tandril, const Value& record,
+                                                const std::string& where);
 
   [[nodiscard]] ComponentType type() const { return type_; }
   [[nodiscard]] bool isHotspot() const { return type_ == ComponentType::SceneChangeHotspot; }

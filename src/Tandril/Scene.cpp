@@ -32,6 +32,9 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   }
   visual_ = tandril_.engine().display().newGroup();
 
+  if (!layout_.isNil() && !layout_.isRecord()) {
+    platform::log::warn("Layout of {} is not a record; no elements built", where_);
+  }
   const Value elements = layout_["elements"];
   if (const ListRef list = elements.asList()) {
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -71,19 +74,22 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   });
   listen<ItemUseEvent>([this](const ItemUseEvent& e) { onItemUse(e); });
   listen<ItemPickupEvent>([this](const ItemPickupEvent& e) {
-    if (EventCallbacks* hooks = tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
+    if (EventCallbacks* hooks =
+            tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
       hooks->onItemPickup(e.item, e.wasOnLoad);
     }
     if (!e.wasOnLoad && code_) code_->onItemPickup(e.item);
   });
   listen<OverlaySceneLoadedEvent>([this](const OverlaySceneLoadedEvent& e) {
-    if (EventCallbacks* hooks = tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
+    if (EventCallbacks* hooks =
+            tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
       hooks->onOverlaySceneLoaded(e.scene);
     }
     if (code_) code_->onOverlaySceneLoaded(e.scene);
   });
   listen<OverlaySceneRemovedEvent>([this](const OverlaySceneRemovedEvent& e) {
-    if (EventCallbacks* hooks = tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
+    if (EventCallbacks* hooks =
+            tandril_.getCurrentGame() ? tandril_.getCurrentGame()->getEventCallbacks() : nullptr) {
       hooks->onOverlaySceneRemoved(e.scene);
     }
     if (code_) code_->onOverlaySceneRemoved(e.scene);
@@ -94,14 +100,17 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   listen<OverlayRemovedEvent>([this](const OverlayRemovedEvent& e) {
     if (code_) code_->onOverlayRemoved(e.overlay);
   });
-  listeners_.push_back(tandril_.engine().stage().onKey([this](const platform::KeyEvent& e) { return key(e); }));
+  listeners_.push_back(
+      tandril_.engine().stage().onKey([this](const platform::KeyEvent& e) { return key(e); }));
 }
 
 Scene::~Scene() {
   listeners_.clear();
+  cancelAllTimers();
+  cancelAllTransitions();
   // A scene dropped without its clean-up still takes its pictures off the stage.
   if (blocker_) blocker_->removeSelf();
-  if (flashVisual_) flashVisual_->removeSelf();
+  if (testingOverlay_) testingOverlay_->removeSelf();
   for (auto& e : elements_) e->cleanUp();
   if (visual_) visual_->removeSelf();
 }
@@ -185,11 +194,13 @@ bool Scene::key(const platform::KeyEvent& e) {
 void Scene::onItemUse(const ItemUseEvent& e) {
   if (!e.element) return;
   GameInterface* game = tandril_.getCurrentGame();
-  if (EventCallbacks* hooks = game ? game->getEventCallbacks() : nullptr) hooks->onItemUse(e.item, *e.element, e.x, e.y);
+  if (EventCallbacks* hooks = game ? game->getEventCallbacks() : nullptr)
+    hooks->onItemUse(e.item, *e.element, e.x, e.y);
   if (!code_ || !e.item) return;
   Callbacks& cb = tandril_.callbacks();
   switch (code_->onItemUse(e.item, *e.element, e.x, e.y)) {
-    case ItemUse::Ignored: return;
+    case ItemUse::Ignored:
+      return;
     case ItemUse::Used:
       cb.Inventory_Hide();
       cb.Inventory_DeselectItem(true);
@@ -230,7 +241,8 @@ void Scene::cancelAllTransitions() {
   for (auto& t : tweens) t.cancel();
 }
 
-platform::TweenHandle Scene::tweenOwned(const platform::DisplayRef& object, const platform::DisplayTween& fields,
+platform::TweenHandle Scene::tweenOwned(const platform::DisplayRef& object,
+                                        const platform::DisplayTween& fields,
                                         platform::TweenOptions options) {
   return tandril_.transitionTo(object, fields, std::move(options), Owned::Yes);
 }
@@ -246,18 +258,26 @@ void Scene::fadeIn(std::optional<Millis> time, std::function<void()> onDone) {
                     if (code_) code_->onShowComplete();
                     tandril_.setInputOpen(true);
                   }};
-  entry_->tween = tweenOwned(visual_, {.alpha = target}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                            endEntry();
-                                                          }});
+  entry_->tween =
+      tweenOwned(visual_, {.alpha = target},
+                 {.time = time.value_or(defaultEffectTime), .onComplete = [this] { endEntry(); }});
 }
 
 void Scene::slideIn(Direction from, std::optional<Millis> time, std::function<void()> onDone) {
   const double x0 = visual_->x, y0 = visual_->y;
   switch (from) {
-    case Direction::Left: visual_->x = x0 - W; break;
-    case Direction::Right: visual_->x = x0 + W; break;
-    case Direction::Top: visual_->y = y0 - H; break;
-    case Direction::Bottom: visual_->y = y0 + H; break;
+    case Direction::Left:
+      visual_->x = x0 - W;
+      break;
+    case Direction::Right:
+      visual_->x = x0 + W;
+      break;
+    case Direction::Top:
+      visual_->y = y0 - H;
+      break;
+    case Direction::Bottom:
+      visual_->y = y0 + H;
+      break;
   }
   entry_ = Effect{{}, [this, x0, y0, onDone = std::move(onDone)] {
                     visual_->x = x0;
@@ -266,9 +286,9 @@ void Scene::slideIn(Direction from, std::optional<Millis> time, std::function<vo
                     if (code_) code_->onShowComplete();
                     tandril_.setInputOpen(true);
                   }};
-  entry_->tween = tweenOwned(visual_, {.x = x0, .y = y0}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                             endEntry();
-                                                           }});
+  entry_->tween =
+      tweenOwned(visual_, {.x = x0, .y = y0},
+                 {.time = time.value_or(defaultEffectTime), .onComplete = [this] { endEntry(); }});
 }
 
 void Scene::fadeOutAndCleanUp(std::optional<Millis> time, std::function<void()> onDone) {
@@ -282,9 +302,8 @@ void Scene::fadeOutAndCleanUp(std::optional<Millis> time, std::function<void()> 
                    if (onDone) onDone();
                    cleanUp();
                  }};
-  exit_->tween = tweenOwned(visual_, {.alpha = 0.0}, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                                       endExit();
-                                                     }});
+  exit_->tween = tweenOwned(visual_, {.alpha = 0.0},
+                            {.time = time.value_or(defaultEffectTime), .onComplete = [this] { endExit(); }});
 }
 
 void Scene::slideOutAndCleanUp(Direction to, std::optional<Millis> time, std::function<void()> onDone) {
@@ -296,18 +315,25 @@ void Scene::slideOutAndCleanUp(Direction to, std::optional<Millis> time, std::fu
   preCleanUp();
   platform::DisplayTween target;
   switch (to) {
-    case Direction::Left: target.x = -W; break;
-    case Direction::Right: target.x = W; break;
-    case Direction::Top: target.y = -H; break;
-    case Direction::Bottom: target.y = H; break;
+    case Direction::Left:
+      target.x = -W;
+      break;
+    case Direction::Right:
+      target.x = W;
+      break;
+    case Direction::Top:
+      target.y = -H;
+      break;
+    case Direction::Bottom:
+      target.y = H;
+      break;
   }
   exit_ = Effect{{}, [this, onDone = std::move(onDone)] {
                    if (onDone) onDone();
                    cleanUp();
                  }};
-  exit_->tween = tweenOwned(visual_, target, {.time = time.value_or(defaultEffectTime), .onComplete = [this] {
-                                               endExit();
-                                             }});
+  exit_->tween = tweenOwned(visual_, target,
+                            {.time = time.value_or(defaultEffectTime), .onComplete = [this] { endExit(); }});
 }
 
 void Scene::endEntry() {
@@ -345,16 +371,19 @@ void Scene::flash(std::function<void()> onDone) {
   veil->x = W / 2;
   veil->y = H / 2;
   flashVisual_ = veil;
-  // The end removes its own veil only: a later flash has replaced the field.
-  flashTween_ = tandril_.engine().tweens().to(
-      veil, {.alpha = 0.0},
-      {.time = Millis{500}, .onComplete = [this, weak = std::weak_ptr(veil), onDone = std::move(onDone)] {
-         if (const auto v = weak.lock()) {
-           v->removeSelf();
-           if (flashVisual_ == v) flashVisual_.reset();
-         }
-         if (onDone) onDone();
-       }});
+  // The end removes its own veil only: a later flash has replaced the field. The
+  // fade belongs to no scene and ends even after this scene has gone.
+  flashTween_ =
+      tandril_.engine().tweens().to(veil, {.alpha = 0.0},
+                                    {.time = Millis{500},
+                                     .onComplete = [this, life = std::weak_ptr<int>(life_),
+                                                    weak = std::weak_ptr(veil), onDone = std::move(onDone)] {
+                                       if (const auto v = weak.lock()) {
+                                         v->removeSelf();
+                                         if (!life.expired() && flashVisual_ == v) flashVisual_.reset();
+                                       }
+                                       if (onDone) onDone();
+                                     }});
 }
 
 void Scene::startShaking(std::optional<Millis> time, std::optional<double> amplitude, bool fromOverlayPass) {
@@ -383,32 +412,34 @@ void Scene::startShaking(std::optional<Millis> time, std::optional<double> ampli
   if (!fromOverlayPass) tandril_.callbacks().Core_StartShakingOverlayScenes(t, a);
 }
 
-void Scene::shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY, Millis time,
-                      double amplitude) {
+void Scene::shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY,
+                      Millis time, double amplitude) {
   shakeTween_.cancel();
   auto& random = tandril_.engine().random();
   const int amp = static_cast<int>(amplitude);
   const double dx = random.range(-amp, amp);
   const double dy = random.range(-amp, amp);
-  shakeTween_ = tweenOwned(picture, {.x = restX + dx, .y = restY + dy, .rotation = 0.0},
-                           {.time = time, .onComplete = [this, weak = std::weak_ptr(picture), restX, restY, time, amplitude] {
-                              const auto p = weak.lock();
-                              if (p && !p->removed() && sceneImage_ == p) shakeStep(p, restX, restY, time, amplitude);
-                            }});
+  shakeTween_ = tweenOwned(
+      picture, {.x = restX + dx, .y = restY + dy, .rotation = 0.0},
+      {.time = time, .onComplete = [this, weak = std::weak_ptr(picture), restX, restY, time, amplitude] {
+         const auto p = weak.lock();
+         if (p && !p->removed() && sceneImage_ == p) shakeStep(p, restX, restY, time, amplitude);
+       }});
 }
 
 void Scene::stopShaking(bool fromOverlayPass) {
   if (sceneImage_) {
     shakeTween_.cancel();
     const auto picture = sceneImage_;
-    tweenOwned(picture, {.alpha = 0.0}, {.time = Millis{500}, .onComplete = [this, weak = std::weak_ptr(picture)] {
-                 const auto p = weak.lock();
-                 if (!p) return;
-                 p->removeSelf();
-                 platform::removePath(
-                     tandril_.services().directories.path(shakeFile, platform::Directory::Documents));
-                 if (sceneImage_ == p) sceneImage_.reset();
-               }});
+    tweenOwned(picture, {.alpha = 0.0},
+               {.time = Millis{500}, .onComplete = [this, weak = std::weak_ptr(picture)] {
+                  const auto p = weak.lock();
+                  if (!p) return;
+                  p->removeSelf();
+                  platform::removePath(
+                      tandril_.services().directories.path(shakeFile, platform::Directory::Documents));
+                  if (sceneImage_ == p) sceneImage_.reset();
+                }});
   }
   if (!fromOverlayPass) tandril_.callbacks().Core_StopShakingOverlayScenes();
 }
@@ -474,6 +505,8 @@ void Scene::preCleanUp() {
 void Scene::cleanUp() {
   if (cleanedUp_) return;
   cleanedUp_ = true;
+  if (testingOverlay_) testingOverlay_->removeSelf();
+  testingOverlay_.reset();
   Callbacks& cb = tandril_.callbacks();
   cb.Inventory_DeselectItem(true);
   cb.Inventory_SetItemToSelectOnNextShow(nullptr);

@@ -96,7 +96,8 @@ class Scene {
   void slideIn(Direction from, std::optional<platform::Millis> time, std::function<void()> onDone = {});
   // Exit effects: pre-cleaned now, cleaned up at the end after onDone.
   void fadeOutAndCleanUp(std::optional<platform::Millis> time, std::function<void()> onDone = {});
-  void slideOutAndCleanUp(Direction to, std::optional<platform::Millis> time, std::function<void()> onDone = {});
+  void slideOutAndCleanUp(Direction to, std::optional<platform::Millis> time,
+                          std::function<void()> onDone = {});
   [[nodiscard]] bool isEntering() const { return entry_.has_value(); }
   [[nodiscard]] bool isLeaving() const { return exit_.has_value(); }
   // Ends a running entry or exit effect now, as if its tween had ended.
@@ -106,8 +107,8 @@ class Scene {
   void flash(std::function<void()> onDone = {});
   [[nodiscard]] platform::DisplayObject* getFlashVisual() const { return flashVisual_.get(); }
 
-  void startShaking(std::optional<platform::Millis> time = std::nullopt, std::optional<double> amplitude = std::nullopt,
-                    bool fromOverlayPass = false);
+  void startShaking(std::optional<platform::Millis> time = std::nullopt,
+                    std::optional<double> amplitude = std::nullopt, bool fromOverlayPass = false);
   void stopShaking(bool fromOverlayPass = false);
   [[nodiscard]] platform::Picture* shakePicture() const { return sceneImage_.get(); }
 
@@ -135,8 +136,8 @@ class Scene {
   void onItemUse(const ItemUseEvent& e);
   void endEntry();
   void endExit();
-  void shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY, platform::Millis time,
-                 double amplitude);
+  void shakeStep(const std::shared_ptr<platform::Picture>& picture, double restX, double restY,
+                 platform::Millis time, double amplitude);
   platform::TweenHandle tweenOwned(const platform::DisplayRef& object, const platform::DisplayTween& fields,
                                    platform::TweenOptions options);
 
@@ -167,9 +168,13 @@ class Scene {
   platform::TweenHandle shakeTween_, shakeScaleTween_;
   std::vector<SceneElement*> removedHotspots_;
   std::shared_ptr<platform::RectShape> blocker_;
+  // Testing builds mark every screen with a picture above it.
+  std::shared_ptr<platform::Picture> testingOverlay_;
   platform::Subscription blockerListener_;
   bool preCleaned_ = false;
   bool cleanedUp_ = false;
+  // Lets what outlives the scene, a flash's fade, tell whether it is still there.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 using SceneRef = std::shared_ptr<Scene>;

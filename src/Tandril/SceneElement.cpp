@@ -143,7 +143,8 @@ void SceneElement::update() {
         v->x = c->x + v->width() * std::abs(v->xScale) / 2;
         v->y = c->y + v->height() * std::abs(v->yScale) / 2;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -160,11 +161,11 @@ bool SceneElement::touch(const platform::TouchEvent& e) {
   if (!enabled_) return blockTouch;
   // Hold the element: a handler may leave the scene.
   const auto keep = shared_from_this();
-  tandril_.engine().events().dispatch(
-      SceneElementTouchEvent{this, visual_.get(), e.phase, e.x, e.y, e.id});
+  tandril_.engine().events().dispatch(SceneElementTouchEvent{this, visual_.get(), e.phase, e.x, e.y, e.id});
   if (e.phase == platform::TouchPhase::Began) {
     focusMark_ = true;
-  } else if ((e.phase == platform::TouchPhase::Ended && focusMark_) || e.phase == platform::TouchPhase::Cancelled) {
+  } else if ((e.phase == platform::TouchPhase::Ended && focusMark_) ||
+             e.phase == platform::TouchPhase::Cancelled) {
     focusMark_ = false;
     press(e);
   }

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Tandril/Callbacks.h"
-#include "platform/files/AtomicFile.h"
 #include "platform/device/SystemInfo.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Directories.h"
 #include "platform/files/Files.h"
 #include "platform/files/Log.h"
@@ -15,6 +15,8 @@ namespace tandril {
 
 namespace {
 constexpr const char* inputFlag = "Global_CurrentScreenIsActive";
+constexpr const char* previousSceneFile = "previousScene.jpg";
+constexpr const char* currentSceneFile = "currentScene.jpg";
 using platform::Millis;
 }  // namespace
 
@@ -34,8 +36,8 @@ OverlayEffect parseOverlayEffect(std::string_view name) {
   return OverlayEffect::None;
 }
 
-Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables,
-                 Neighbours neighbours)
+Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame,
+                 GameTables tables, Neighbours neighbours)
     : services_(services),
       registry_(std::move(registry)),
       makeGame_(std::move(makeGame)),
@@ -54,7 +56,10 @@ Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, 
 }
 
 Tandril::~Tandril() {
-  // Scenes and the game go before the callbacks they reach.
+  // Nothing of this object may run once it is gone; scenes and the game go before
+  // the callbacks they reach.
+  for (auto& t : transitions_) t.cancel();
+  if (pending_) pending_->start.cancel();
   pending_.reset();
   overlays_.clear();
   current_.reset();
@@ -153,9 +158,15 @@ void Tandril::system(platform::SystemEventType type) {
   EventCallbacks* hooks = game_ ? game_->getEventCallbacks() : nullptr;
   if (!hooks) return;
   switch (type) {
-    case platform::SystemEventType::Exit: hooks->onGameExit(); break;
-    case platform::SystemEventType::Suspend: hooks->onGameSuspend(); break;
-    case platform::SystemEventType::Resume: hooks->onGameResume(); break;
+    case platform::SystemEventType::Exit:
+      hooks->onGameExit();
+      break;
+    case platform::SystemEventType::Suspend:
+      hooks->onGameSuspend();
+      break;
+    case platform::SystemEventType::Resume:
+      hooks->onGameResume();
+      break;
   }
 }
 
@@ -203,18 +214,29 @@ Scene* Tandril::loadScene(const std::string& key, SceneEffect effect, std::optio
   engine().events().dispatch(SceneChangeEvent{key});
   if (EventCallbacks* hooks = game_ ? game_->getEventCallbacks() : nullptr) hooks->onSceneChange(key);
 
-  if (old) old->preCleanUp();
+  const bool pictures = useScreenshots_ && effect != SceneEffect::None && old;
+  if (pictures) {
+    if (useInMemoryScreenshots_) {
+      previousSceneImage_ = pictureOfScreen();
+    } else {
+      saveSceneGroup(*old, previousSceneFile);
+    }
+  }
+  if (old) {
+    old->preCleanUp();
+    if (useScreenshots_) old->cleanUp();
+  }
 
-  current_ = std::make_shared<Scene>(*this, layout, code.empty() ? std::nullopt : std::optional(code), std::nullopt,
-                                     false, key);
+  current_ = std::make_shared<Scene>(*this, layout, code.empty() ? std::nullopt : std::optional(code),
+                                     std::nullopt, false, key);
   const SceneRef scene = current_;
   scene->prepare();
   scene->load(param);
 
   pending_ = PendingChange{old, key, {}};
   if (old && effect != SceneEffect::None) {
-    pending_->start =
-        performWithDelay(Millis{0}, [this, effect, time](const platform::TimerEvent&) { startTransition(effect, time); });
+    pending_->start = performWithDelay(
+        Millis{0}, [this, effect, time](const platform::TimerEvent&) { startTransition(effect, time); });
   } else {
     completeChange();
   }
@@ -226,31 +248,55 @@ void Tandril::startTransition(SceneEffect effect, std::optional<Millis> time) {
   if (!pending_ || !current_) return;
   platform::Group& incoming = current_->getVisual();
   incoming.alpha = 1;
+  const SceneRef old = pending_->old;
+  // What blends: the two scenes' groups, or pictures of the two screens.
+  platform::DisplayRef oldSide = old && !old->isCleanedUp() ? old->visualRef() : nullptr;
+  platform::DisplayRef newSide = current_->visualRef();
+  if (useScreenshots_) {
+    if (useInMemoryScreenshots_) {
+      currentSceneImage_ = pictureOfScreen();
+    } else {
+      saveSceneGroup(*current_, currentSceneFile);
+      previousSceneImage_ = loadScenePicture(previousSceneFile);
+      currentSceneImage_ = loadScenePicture(currentSceneFile);
+    }
+    incoming.alpha = 0;
+    for (const auto& picture : {currentSceneImage_, previousSceneImage_}) {
+      if (picture) picture->toBack();
+    }
+    if (currentSceneImage_) currentSceneImage_->alpha = 0;
+    oldSide = previousSceneImage_;
+    newSide = currentSceneImage_;
+  }
   for (auto& t : transitions_) t.cancel();
   transitions_.clear();
-  const SceneRef old = pending_->old;
-  if (old && !old->isCleanedUp()) {
-    old->getVisual().alpha = 1;
+  if (oldSide && !useScreenshots_) {
+    oldSide->alpha = 1;
     incoming.alpha = 0;
   }
   auto done = [this] { completeChange(); };
   const Millis t = time.value_or(effect == SceneEffect::Instant ? Millis{0} : defaultEffectTime);
   auto& tweens = engine().tweens();
-  const platform::DisplayRef oldVisual = old && !old->isCleanedUp() ? old->visualRef() : nullptr;
   switch (effect) {
     case SceneEffect::Crossfade:
-      if (oldVisual) transitions_.push_back(tweens.to(oldVisual, {.alpha = 0.0}, {.time = t}));
-      transitions_.push_back(tweens.to(current_->visualRef(), {.alpha = 1.0}, {.time = t, .onComplete = done}));
-      break;
-    case SceneEffect::Fade:
-    case SceneEffect::Instant:
-      if (oldVisual) {
-        transitions_.push_back(tweens.to(oldVisual, {.alpha = 0.0}, {.time = t, .onComplete = done}));
+      if (oldSide) transitions_.push_back(tweens.to(oldSide, {.alpha = 0.0}, {.time = t}));
+      if (newSide) {
+        transitions_.push_back(tweens.to(newSide, {.alpha = 1.0}, {.time = t, .onComplete = done}));
       } else {
         completeChange();
       }
       break;
-    case SceneEffect::None: completeChange(); break;
+    case SceneEffect::Fade:
+    case SceneEffect::Instant:
+      if (oldSide) {
+        transitions_.push_back(tweens.to(oldSide, {.alpha = 0.0}, {.time = t, .onComplete = done}));
+      } else {
+        completeChange();
+      }
+      break;
+    case SceneEffect::None:
+      completeChange();
+      break;
   }
 }
 
@@ -262,7 +308,7 @@ void Tandril::completeChange() {
   for (auto& t : transitions_) t.cancel();
   transitions_.clear();
   if (change.old) {
-    change.old->cleanUp();
+    change.old->cleanUp();  // done already in the picture mode
     retire(change.old);
   }
   if (!current_) return;
@@ -286,13 +332,48 @@ void Tandril::setTransitionMethod(bool useScreenshots, bool inMemory) {
 }
 
 void Tandril::removeScreenTransitionImages() {
-  // Transitions blend the scene groups themselves; there are no pictures to remove
-  // but the files an earlier picture mode may have left.
+  for (auto* picture : {&previousSceneImage_, &currentSceneImage_}) {
+    if (*picture) (*picture)->removeSelf();
+    picture->reset();
+  }
   if (!useInMemoryScreenshots_) {
-    for (const char* file : {"previousScene.jpg", "currentScene.jpg"}) {
+    for (const char* file : {previousSceneFile, currentSceneFile}) {
       platform::removePath(services_.directories.path(file, platform::Directory::Documents));
     }
   }
+}
+
+std::shared_ptr<platform::Picture> Tandril::pictureOfScreen() {
+  callbacks_->HUD_Hide();
+  callbacks_->Inventory_SetVisible(false);
+  auto& display = engine().display();
+  const auto pixels = display.captureScreen();
+  callbacks_->Inventory_SetVisible(true);
+  callbacks_->HUD_Show();
+  if (!pixels) return nullptr;
+  const platform::Box screen = display.screen().box();
+  auto picture = display.newImage(pixels, screen.width(), screen.height());
+  picture->x = screen.centre().x;
+  picture->y = screen.centre().y;
+  return picture;
+}
+
+bool Tandril::saveSceneGroup(const Scene& scene, const char* file) {
+  return engine().display().save(scene.getVisual(),
+                                 services_.directories.path(file, platform::Directory::Documents));
+}
+
+std::shared_ptr<platform::Picture> Tandril::loadScenePicture(const char* file) {
+  const bool iPad = services_.system.model() == "iPad";
+  auto picture = engine().display().newImage(services_.directories.path(file, platform::Directory::Documents),
+                                             platform::Screen::contentWidth, iPad ? 360 : 320);
+  if (!picture->loaded()) {
+    picture->removeSelf();
+    return nullptr;
+  }
+  picture->x = platform::Screen::contentWidth / 2;
+  picture->y = platform::Screen::contentHeight / 2 + (iPad ? 1 : 0);
+  return picture;
 }
 
 const SceneEntry* Tandril::getCurrentSceneData() const {
@@ -323,16 +404,29 @@ Scene* Tandril::loadOverlayScene(const std::string& key, OverlayEffect effect, s
     overlays_.erase(key);
     retire(open);
   }
-  const SceneRef scene = std::make_shared<Scene>(*this, entry->layout, entry->code, std::move(objectName), isModal, key);
+  const SceneRef scene =
+      std::make_shared<Scene>(*this, entry->layout, entry->code, std::move(objectName), isModal, key);
   overlays_[key] = scene;
   auto openLock = [this] { setInputOpen(true); };
   switch (effect) {
-    case OverlayEffect::Crossfade: scene->fadeIn(time, openLock); break;
-    case OverlayEffect::MoveFromLeft: scene->slideIn(Direction::Left, time, openLock); break;
-    case OverlayEffect::MoveFromRight: scene->slideIn(Direction::Right, time, openLock); break;
-    case OverlayEffect::MoveFromTop: scene->slideIn(Direction::Top, time, openLock); break;
-    case OverlayEffect::MoveFromBottom: scene->slideIn(Direction::Bottom, time, openLock); break;
-    case OverlayEffect::None: setInputOpen(true); break;
+    case OverlayEffect::Crossfade:
+      scene->fadeIn(time, openLock);
+      break;
+    case OverlayEffect::MoveFromLeft:
+      scene->slideIn(Direction::Left, time, openLock);
+      break;
+    case OverlayEffect::MoveFromRight:
+      scene->slideIn(Direction::Right, time, openLock);
+      break;
+    case OverlayEffect::MoveFromTop:
+      scene->slideIn(Direction::Top, time, openLock);
+      break;
+    case OverlayEffect::MoveFromBottom:
+      scene->slideIn(Direction::Bottom, time, openLock);
+      break;
+    case OverlayEffect::None:
+      setInputOpen(true);
+      break;
   }
   scene->load();
   engine().events().dispatch(OverlaySceneLoadedEvent{key});
@@ -343,7 +437,8 @@ Scene* Tandril::loadOverlayScene(const std::string& key, OverlayEffect effect, s
 }
 
 void Tandril::finishOverlayRemoval(const std::string& key, const SceneRef& overlay) {
-  if (const auto it = overlays_.find(key); it != overlays_.end() && it->second == overlay) overlays_.erase(it);
+  if (const auto it = overlays_.find(key); it != overlays_.end() && it->second == overlay)
+    overlays_.erase(it);
   retire(overlay);
   setInputOpen(true);
 }
@@ -359,11 +454,21 @@ void Tandril::removeOverlayScene(const std::string& key, OverlayEffect effect, s
     if (const SceneRef o = weak.lock()) finishOverlayRemoval(key, o);
   };
   switch (effect) {
-    case OverlayEffect::Crossfade: overlay->fadeOutAndCleanUp(time, done); break;
-    case OverlayEffect::MoveFromLeft: overlay->slideOutAndCleanUp(Direction::Right, time, done); break;
-    case OverlayEffect::MoveFromRight: overlay->slideOutAndCleanUp(Direction::Left, time, done); break;
-    case OverlayEffect::MoveFromTop: overlay->slideOutAndCleanUp(Direction::Bottom, time, done); break;
-    case OverlayEffect::MoveFromBottom: overlay->slideOutAndCleanUp(Direction::Top, time, done); break;
+    case OverlayEffect::Crossfade:
+      overlay->fadeOutAndCleanUp(time, done);
+      break;
+    case OverlayEffect::MoveFromLeft:
+      overlay->slideOutAndCleanUp(Direction::Right, time, done);
+      break;
+    case OverlayEffect::MoveFromRight:
+      overlay->slideOutAndCleanUp(Direction::Left, time, done);
+      break;
+    case OverlayEffect::MoveFromTop:
+      overlay->slideOutAndCleanUp(Direction::Bottom, time, done);
+      break;
+    case OverlayEffect::MoveFromBottom:
+      overlay->slideOutAndCleanUp(Direction::Top, time, done);
+      break;
     case OverlayEffect::None:
       overlay->removeTransparentBlocker();
       overlay->preCleanUp();
@@ -415,21 +520,24 @@ void Tandril::stopShakingOverlayScenes() {
 
 // The platform's timers, tweens and texts ----------------------------------------
 
-platform::TimerHandle Tandril::performWithDelay(Millis delay, std::function<void(const platform::TimerEvent&)> fn,
+platform::TimerHandle Tandril::performWithDelay(Millis delay,
+                                                std::function<void(const platform::TimerEvent&)> fn,
                                                 int iterations, Owned owned) {
   platform::TimerHandle h = engine().timers().start(delay, std::move(fn), iterations);
   if (owned == Owned::Yes && current_) current_->addTimer(h);
   return h;
 }
 
-platform::TweenHandle Tandril::transitionTo(const platform::DisplayRef& target, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionTo(const platform::DisplayRef& target,
+                                            const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   platform::TweenHandle h = engine().tweens().to(target, fields, std::move(options));
   if (owned == Owned::Yes && current_) current_->addTransition(h);
   return h;
 }
 
-platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target,
+                                              const platform::DisplayTween& fields,
                                               platform::TweenOptions options, Owned owned) {
   platform::DisplayTween back;
   if (target) {
@@ -448,7 +556,8 @@ platform::TweenHandle Tandril::transitionFrom(const platform::DisplayRef& target
   return transitionTo(target, back, std::move(options), owned);
 }
 
-platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element, const platform::DisplayTween& fields,
+platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element,
+                                            const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   std::vector<platform::TweenField> moves;
   if (element) {
@@ -472,11 +581,11 @@ std::string Tandril::localise(const std::string& text) const {
   return !found || *found == "NO STRING" ? text : *found;
 }
 
-std::shared_ptr<platform::Text> Tandril::newText(const std::string& text, const std::string& font, double size,
-                                                 double width, double height, platform::TextAlign align,
-                                                 platform::Group* parent) {
-  return engine().display().newText(localise(text), callbacks_->System_GetAndroidFontName(font), size, width, height,
-                                    align, parent);
+std::shared_ptr<platform::Text> Tandril::newText(const std::string& text, const std::string& font,
+                                                 double size, double width, double height,
+                                                 platform::TextAlign align, platform::Group* parent) {
+  return engine().display().newText(localise(text), callbacks_->System_GetAndroidFontName(font), size, width,
+                                    height, align, parent);
 }
 
 }  // namespace tandril

@@ -28,6 +28,14 @@ namespace tandril {
 
 class Callbacks;
 
+// The build modes that the build data's `Mode` names.
+namespace BuildMode {
+inline constexpr const char* Debug = "debug";
+inline constexpr const char* Active = "active";
+inline constexpr const char* Testing = "testing";
+inline constexpr const char* Final = "final";
+}  // namespace BuildMode
+
 // Whether a timer or tween goes to the current scene.
 enum class Owned { Yes, No };
 
@@ -72,13 +80,13 @@ struct FrameworkServices {
 };
 
 // Makes the running game for a data directory ("games/<name>") and a name.
-using GameFactory =
-    std::function<std::unique_ptr<GameInterface>(Tandril&, const std::string& dataDirectory, const std::string& name)>;
+using GameFactory = std::function<std::unique_ptr<GameInterface>(Tandril&, const std::string& dataDirectory,
+                                                                 const std::string& name)>;
 
 class Tandril {
  public:
-  Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame, GameTables tables = {},
-          Neighbours neighbours = {});
+  Tandril(const FrameworkServices& services, SceneCodeRegistry registry, GameFactory makeGame,
+          GameTables tables = {}, Neighbours neighbours = {});
   Tandril(const Tandril&) = delete;
   Tandril& operator=(const Tandril&) = delete;
   ~Tandril();
@@ -100,7 +108,8 @@ class Tandril {
   void loadAppData();
   void loadBuildData();
   [[nodiscard]] GameInterface* getCurrentGame() const { return game_.get(); }
-  [[nodiscard]] std::optional<std::string> getCurrentGameDirectory(std::optional<char> separator = std::nullopt) const;
+  [[nodiscard]] std::optional<std::string> getCurrentGameDirectory(
+      std::optional<char> separator = std::nullopt) const;
   void saveCurrentGame();
   // The input lock: open while the flag Global_CurrentScreenIsActive is true.
   [[nodiscard]] bool inputOpen() const;
@@ -126,7 +135,9 @@ class Tandril {
   [[nodiscard]] std::optional<std::string> getCurrentSceneName() const;
   [[nodiscard]] const std::optional<std::string>& getCurrentSceneKey() const { return currentKey_; }
   void setPreviousSceneCodeFile(std::optional<std::string> name) { previousCodeFile_ = std::move(name); }
-  [[nodiscard]] const std::optional<std::string>& getPreviousSceneCodeFile() const { return previousCodeFile_; }
+  [[nodiscard]] const std::optional<std::string>& getPreviousSceneCodeFile() const {
+    return previousCodeFile_;
+  }
 
   // Overlay scenes, by key.
   Scene* loadOverlayScene(const std::string& key, OverlayEffect effect = OverlayEffect::None,
@@ -144,12 +155,14 @@ class Tandril {
   void stopShakingOverlayScenes();
 
   // The platform's timers, tweens and texts as game code gets them.
-  platform::TimerHandle performWithDelay(platform::Millis delay, std::function<void(const platform::TimerEvent&)> fn,
+  platform::TimerHandle performWithDelay(platform::Millis delay,
+                                         std::function<void(const platform::TimerEvent&)> fn,
                                          int iterations = 1, Owned owned = Owned::Yes);
   platform::TweenHandle transitionTo(const platform::DisplayRef& target, const platform::DisplayTween& fields,
                                      platform::TweenOptions options = {}, Owned owned = Owned::Yes);
   // From the given values to the present ones.
-  platform::TweenHandle transitionFrom(const platform::DisplayRef& target, const platform::DisplayTween& fields,
+  platform::TweenHandle transitionFrom(const platform::DisplayRef& target,
+                                       const platform::DisplayTween& fields,
                                        platform::TweenOptions options = {}, Owned owned = Owned::Yes);
   // An element's place and look fields; the group follows on the next frame.
   platform::TweenHandle transitionTo(const SceneElementRef& element, const platform::DisplayTween& fields,
@@ -173,6 +186,11 @@ class Tandril {
     platform::TimerHandle start;
   };
   void startTransition(SceneEffect effect, std::optional<platform::Millis> time);
+  // The picture mode of transitions: a picture of the screen without HUD and
+  // inventory, or the scene's group saved to a file of the documents folder.
+  std::shared_ptr<platform::Picture> pictureOfScreen();
+  bool saveSceneGroup(const Scene& scene, const char* file);
+  std::shared_ptr<platform::Picture> loadScenePicture(const char* file);
   void completeChange();
   void settleOverlays();
   void finishOverlayRemoval(const std::string& key, const SceneRef& overlay);
@@ -191,6 +209,7 @@ class Tandril {
   std::optional<PendingChange> pending_;
   std::vector<platform::TweenHandle> transitions_;
   std::shared_ptr<platform::RectShape> brightness_;
+  std::shared_ptr<platform::Picture> previousSceneImage_, currentSceneImage_;
   bool canGoBack_ = true;
   bool useScreenshots_ = false;
   bool useInMemoryScreenshots_ = true;

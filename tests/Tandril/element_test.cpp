@@ -66,9 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
               50,
               {"sound knifeUp", "inventory:add knife", "hud:icon knife", "hud:text Knife_OnPickup",
                "sound itemPickup-knife", "Room:tap knife", "Room:press knife"}},
-        Press{"speech first", 150, {"hud:text Painting_Speech", "Room:tap painting", "Room:press painting",
-                                    "Room:tap painting 1"}},
-        Press{"description", 250, {"hud:text Desk_Description", "Room:tap desk", "Room:press desk", "Room:tap desk 1"}},
+        Press{
+            "speech first",
+            150,
+            {"hud:text Painting_Speech", "Room:tap painting", "Room:press painting", "Room:tap painting 1"}},
+        Press{"description",
+              250,
+              {"hud:text Desk_Description", "Room:tap desk", "Room:press desk", "Room:tap desk 1"}},
         Press{"nothing to show", 350, {"Room:tap lamp", "Room:press lamp", "Room:tap lamp 1"}}));
 
 TEST_F(Elements, BeforeThereIsAnInventoryOnlyTheEventsAreAnnounced) {
@@ -116,17 +120,26 @@ TEST_P(ItemUses, TheCodeDecidesAndThePlayerIsToldWhenItHasNoEffect) {
 
 INSTANTIATE_TEST_SUITE_P(
     Elements, ItemUses,
-    ::testing::Values(
-        Use{ItemUse::Used, "lamp", 350,
-            {"hook:itemUse key", "Room:itemUse key on lamp", "inventory:hide", "inventory:deselect forced",
-             "Room:tap lamp 1"}},
-        Use{ItemUse::NoEffect, "lamp", 350,
-            {"hook:itemUse key", "Room:itemUse key on lamp", "sound genericItemHasNoEffect",
-             "hud:text Ep1_Generic_ItemHasNoEffect", "inventory:deselect forced", "Room:tap lamp 1"}},
-        Use{ItemUse::NoEffect, "desk", 250,
-            {"hook:itemUse key", "Room:itemUse key on desk", "sound genericItemHasNoEffect",
-             "hud:text Desk_KeyDoesNotFit", "inventory:deselect forced", "Room:tap desk 1"}},
-        Use{ItemUse::Ignored, "lamp", 350, {"hook:itemUse key", "Room:itemUse key on lamp", "Room:tap lamp 1"}}));
+    ::testing::Values(Use{ItemUse::Used,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "inventory:hide",
+                           "inventory:deselect forced", "Room:tap lamp 1"}},
+                      Use{ItemUse::NoEffect,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "sound genericItemHasNoEffect",
+                           "hud:text Ep1_Generic_ItemHasNoEffect", "inventory:deselect forced",
+                           "Room:tap lamp 1"}},
+                      Use{ItemUse::NoEffect,
+                          "desk",
+                          250,
+                          {"hook:itemUse key", "Room:itemUse key on desk", "sound genericItemHasNoEffect",
+                           "hud:text Desk_KeyDoesNotFit", "inventory:deselect forced", "Room:tap desk 1"}},
+                      Use{ItemUse::Ignored,
+                          "lamp",
+                          350,
+                          {"hook:itemUse key", "Room:itemUse key on lamp", "Room:tap lamp 1"}}));
 
 TEST_F(Elements, TheNoEffectTextLastsLongerAndAWornItemActsAsNoItem) {
   w.code("Room", [&](tandril::Scene& s) {
@@ -148,8 +161,28 @@ TEST_F(Elements, TheNoEffectTextLastsLongerAndAWornItemActsAsNoItem) {
   EXPECT_EQ(w.game->hud->messages.back().time, platform::Millis{1000});
 }
 
+TEST_F(Elements, EveryLiveSceneWhoseCodeFindsNoEffectSaysSo) {
+  w.scene("Close", layout({}));
+  for (const std::string tag : {"Room", "Close"}) {
+    w.code(tag, [this, tag](tandril::Scene& s) {
+      auto r = std::make_unique<Recorder>(s, w.journal, tag);
+      r->itemUse = ItemUse::NoEffect;
+      return r;
+    });
+  }
+  enter();
+  w.cb().Core_LoadOverlayScene("Close");
+  auto& inv = *w.game->inventory;
+  inv.addItem("key", true);
+  inv.selected = inv.getItem("key");
+  w.tap(350, 50);
+  EXPECT_EQ(w.journal.count("sound genericItemHasNoEffect"), 2);
+  EXPECT_EQ(w.journal.count("hook:itemUse key"), 2);
+}
+
 TEST_F(Elements, WhileInputIsLockedTouchesAreSwallowed) {
-  w.scene("Stack", layout({element("under", {rect(0, 0, 100, 100)}), element("over", {rect(0, 0, 100, 100)})}));
+  w.scene("Stack",
+          layout({element("under", {rect(0, 0, 100, 100)}), element("over", {rect(0, 0, 100, 100)})}));
   w.record("Stack");
   enter();
   w.cb().Core_ChangeScene("Stack");
@@ -237,6 +270,32 @@ TEST_F(Elements, AHandlerMayRemoveItsOwnElementOrLeaveTheScene) {
   EXPECT_EQ(w.journal.count("Room:cleanUp"), 1);
   EXPECT_FALSE(w.journal.has("Room:tap desk 1")) << "the tap after the press finds the room gone";
   w.wait(100ms);
+}
+
+TEST_F(Elements, TweenedFieldsMoveTheGroupOnTheNextFrame) {
+  enter();
+  const auto& elements = w.current()->getElements();
+  const auto lamp = elements.back();
+  w.tandril->transitionTo(lamp, {.x = 100, .alpha = 0.5}, {.time = 200ms});
+  w.wait(300ms);
+  EXPECT_EQ(lamp->x, 100);
+  EXPECT_EQ(lamp->getVisual()->x, 100);
+  EXPECT_EQ(lamp->getVisual()->alpha, 0.5);
+}
+
+TEST_F(Elements, EscapeLeavesForTheMainMenuAndBackIsHandledWithoutEffect) {
+  w.scene("FrontEnd_MainMenu", layout({}));
+  w.record("FrontEnd_MainMenu");
+  enter();
+  w.cb().Core_LoadOverlayScene("Room");
+  auto& stage = w.rig.engine.stage();
+  EXPECT_TRUE(stage.dispatchKey({"back", platform::KeyPhase::Up}));
+  EXPECT_EQ(w.tandril->getCurrentSceneName(), "Room");
+  EXPECT_FALSE(stage.dispatchKey({"a", platform::KeyPhase::Up}));
+  EXPECT_TRUE(stage.dispatchKey({"escape", platform::KeyPhase::Up}));
+  EXPECT_EQ(w.tandril->getCurrentSceneName(), "FrontEnd_MainMenu");
+  EXPECT_TRUE(w.cb().Core_GetAllOverlayScenes().empty());
+  EXPECT_EQ(w.journal.count("FrontEnd_MainMenu:load"), 1) << "the new menu does not hear the same key";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Tandril/Components/Label.h"
 #include "Tandril/Tandril.h"
 #include "fixture/FixtureGame.h"
@@ -37,11 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"rectangle: the corner wins over offsets",
                   {{"type", "rectangle"}, {"x", 10}, {"width", 40}, {"height", 40}, {"xOffset", 99}},
                   {30, 20}},
-        Placement{"circle: its box's corner", {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 10}}, {15, 15}},
+        Placement{
+            "circle: its box's corner", {{"type", "circle"}, {"x", 5}, {"y", 5}, {"radius", 10}}, {15, 15}},
         Placement{"hotspot: likewise",
                   {{"type", "sceneChangeHotspot"}, {"x", 0}, {"y", "8"}, {"width", 30}, {"height", 20}},
                   {15, 18}},
-        Placement{"label: centred at left, top", {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}},
+        Placement{"label: centred at left, top",
+                  {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}},
                   {30, 12}},
         Placement{"label: offsets move it",
                   {{"type", "label"}, {"text", "Hi"}, {"left", 30}, {"top", 12}, {"xOffset", 10}},
@@ -102,8 +106,9 @@ TEST(Layouts, FillColoursAreBytesWithAnOptionalAlpha) {
 TEST(Layouts, LabelsShowTheStringOfTheirKeyAndSetTextShowsItsArgument) {
   World w;
   w.strings.table["Sign_Text"] = "Keep out";
-  w.scene("Room", layout({element("sign", {json{{"type", "label"}, {"name", "text"}, {"text", "Sign_Text"}}}),
-                          element("note", {json{{"type", "label"}, {"name", "text"}, {"text", "plain words"}}})}));
+  w.scene("Room",
+          layout({element("sign", {json{{"type", "label"}, {"name", "text"}, {"text", "Sign_Text"}}}),
+                  element("note", {json{{"type", "label"}, {"name", "text"}, {"text", "plain words"}}})}));
   w.start();
   w.cb().Core_ChangeScene("Room");
   auto* sign = w.current()->getElement("sign")->getComponent<tandril::Label>("text");
@@ -138,20 +143,23 @@ TEST_P(BadLayouts, SkipTheBadPieceWithALineThatNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayouts,
-    ::testing::Values(Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
-                      Bad{"an element not a record", {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}}, "element 1"},
-                      Bad{"x not a number",
-                          layout({element("bad", {}, {{"x", {1, 2}}}), element("good", {rect(0, 0, 1, 1)})}),
-                          "x"},
-                      Bad{"components not a list", layout({element("bad", {}, {{"components", "none"}})}), "components"},
-                      Bad{"a component not a record", layout({element("bad", {json("rect")})}), "component 1"},
-                      Bad{"an unknown type", layout({element("bad", {json{{"type", "hexagon"}}})}), "hexagon"},
-                      Bad{"a colour of the wrong shape",
-                          layout({element("bad", {json{{"type", "rectangle"}, {"width", 5}, {"height", 5},
-                                                       {"fillColour", "red"}}})}),
-                          "fillColour"},
-                      Bad{"a name that is no text", layout({element("good", {rect(0, 0, 1, 1)}, {{"speech", 5}})}),
-                          "speech"}));
+    ::testing::Values(
+        Bad{"a layout not a record", json::array({1, 2}), "not a record"},
+        Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
+        Bad{"an element not a record",
+            {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}},
+            "element 1"},
+        Bad{"x not a number",
+            layout({element("bad", {}, {{"x", {1, 2}}}), element("good", {rect(0, 0, 1, 1)})}), "x"},
+        Bad{"components not a list", layout({element("bad", {}, {{"components", "none"}})}), "components"},
+        Bad{"a component not a record", layout({element("bad", {json("rect")})}), "component 1"},
+        Bad{"an unknown type", layout({element("bad", {json{{"type", "hexagon"}}})}), "hexagon"},
+        Bad{"a colour of the wrong shape",
+            layout({element(
+                "bad", {json{{"type", "rectangle"}, {"width", 5}, {"height", 5}, {"fillColour", "red"}}})}),
+            "fillColour"},
+        Bad{"a name that is no text", layout({element("good", {rect(0, 0, 1, 1)}, {{"speech", 5}})}),
+            "speech"}));
 
 TEST(Layouts, AFileThatIsNotJsonGivesAnEmptySceneWithALogLine) {
   LogLines log;
@@ -164,6 +172,57 @@ TEST(Layouts, AFileThatIsNotJsonGivesAnEmptySceneWithALogLine) {
   w.cb().Core_ChangeScene("Room");
   EXPECT_TRUE(w.journal.has("Room:load"));
   EXPECT_EQ(w.cb().Core_LoadOverlayScene("Room"), nullptr) << "no layout, no overlay";
+}
+
+// A picture file of the game's data: red on its left half, blue on its right,
+// `w` by `h` pixels.
+void writeTwoColourPng(World& world, const std::string& name, double w, double h) {
+  auto& d = world.rig.display();
+  auto g = d.newGroup();
+  auto left = d.newRect(w / 4, h / 2, g.get());
+  left->x = w / 8;
+  left->y = h / 4;
+  left->setFillColor(platform::Color::bytes(255, 0, 0));
+  auto right = d.newRect(w / 4, h / 2, g.get());
+  right->x = 3 * w / 8;
+  right->y = h / 4;
+  right->setFillColor(platform::Color::bytes(0, 0, 255));
+  std::filesystem::create_directories(world.resources / "games/Fixture/images");
+  ASSERT_TRUE(d.save(*g, world.resources / "games/Fixture/images" / name));
+  g->removeSelf();
+}
+
+class Sheets final : public tandril::ImageSheets {
+ public:
+  explicit Sheets(std::shared_ptr<const platform::ImageSheet> s) : sheet_(std::move(s)) {}
+  std::optional<tandril::SheetData> getImageSheet(const std::string& name) override {
+    if (name != "tiles") return std::nullopt;
+    return tandril::SheetData{sheet_, 50, 50};
+  }
+
+ private:
+  std::shared_ptr<const platform::ImageSheet> sheet_;
+};
+
+TEST(Layouts, AnImageWithoutASizeTakesItsFilesAndASpriteShowsFrameOneUnlessTold) {
+  World w;
+  writeTwoColourPng(w, "pair.png", 100, 50);
+  Sheets sheets(w.rig.display().newImageSheet(w.resources / "games/Fixture/images/pair.png", 50, 50, 2));
+  w.scene("Room", layout({element("picture", {json{{"type", "image"}, {"path", "images/pair.png"}}}),
+                          element("first", {json{{"type", "sprite"}, {"imageSheetName", "tiles"}}},
+                                  {{"x", 100}, {"y", 200}}),
+                          element("second",
+                                  {json{{"type", "sprite"}, {"imageSheetName", "tiles"}, {"frameIndex", 2}}},
+                                  {{"x", 300}, {"y", 200}})}));
+  w.start();
+  w.tandril->neighbours().sheets = &sheets;
+  w.cb().Core_ChangeScene("Room");
+  w.frame();
+  const auto& picture = w.current()->getElement("picture")->components()[0]->getVisual();
+  EXPECT_EQ(picture->width(), 100);
+  EXPECT_EQ(picture->height(), 50);
+  EXPECT_GT(w.pixel(100, 200).r, 0.9);
+  EXPECT_GT(w.pixel(300, 200).b, 0.9);
 }
 
 class Hotspots : public ::testing::Test {

@@ -110,6 +110,8 @@ struct Slide {
   platform::Point leaveTo;    // where it ends
 };
 
+platform::Point place(const platform::Group& g) { return {g.x, g.y}; }
+
 class Slides : public Overlays, public ::testing::WithParamInterface<Slide> {};
 
 TEST_P(Slides, ComeInFromOneSideAndLeaveOnByTheOther) {
@@ -117,12 +119,12 @@ TEST_P(Slides, ComeInFromOneSideAndLeaveOnByTheOther) {
   open();
   tandril::Scene* close = w.cb().Core_LoadOverlayScene("Close", s.effect);
   platform::Group& g = close->getVisual();
-  EXPECT_EQ(platform::Point(g.x, g.y), s.enterFrom);
+  EXPECT_EQ(place(g), s.enterFrom);
   w.wait(250ms);
   EXPECT_NEAR(g.x, s.enterFrom.x / 2, 20);
   EXPECT_NEAR(g.y, s.enterFrom.y / 2, 20);
   w.wait(300ms);
-  EXPECT_EQ(platform::Point(g.x, g.y), platform::Point(0, 0));
+  EXPECT_EQ(place(g), platform::Point{});
   w.cb().Core_RemoveOverlayScene("Close", s.effect);
   w.wait(250ms);
   EXPECT_NEAR(g.x, s.leaveTo.x / 2, 20);
@@ -150,16 +152,17 @@ TEST_F(Overlays, TheBlockerCoversOnlyTheQuarterAtTheTopLeftCorner) {
 }
 
 TEST_F(Overlays, AModalOverlayStopsEveryHotspotItsOwnIncluded) {
-  const nlohmann::json hotspot = {{"type", "sceneChangeHotspot"}, {"x", 0}, {"y", 0}, {"width", 100},
-                                  {"height", 100}, {"scene", "Hall"}};
+  auto hotspotAt = [](double x) {
+    return nlohmann::json{{"type", "sceneChangeHotspot"},
+                          {"x", x},
+                          {"y", 0},
+                          {"width", 100},
+                          {"height", 100},
+                          {"scene", "Hall"}};
+  };
   w.scene("Hall", layout({}));
-  w.scene("Door", layout({element("way", {hotspot})}));
-  w.scene("Lock", layout({element("way", {nlohmann::json(hotspot) = {{"type", "sceneChangeHotspot"},
-                                                                       {"x", 380},
-                                                                       {"y", 0},
-                                                                       {"width", 100},
-                                                                       {"height", 100},
-                                                                       {"scene", "Hall"}}})}));
+  w.scene("Door", layout({element("way", {hotspotAt(0)})}));
+  w.scene("Lock", layout({element("way", {hotspotAt(380)})}));
   w.record("Hall");
   w.start();
   w.cb().Core_ChangeScene("Door");
@@ -171,6 +174,17 @@ TEST_F(Overlays, AModalOverlayStopsEveryHotspotItsOwnIncluded) {
   w.cb().Core_RemoveOverlayScene("Lock");
   w.tap(50, 50);
   EXPECT_EQ(w.tandril->getCurrentSceneName(), "Hall");
+}
+
+TEST_F(Overlays, OneMarkedForceToFrontStaysAboveTheOthers) {
+  w.scene("Album", layout({element("page", {rect(0, 0, 480, 320, {0, 255, 0})})}));
+  w.scene("Zoom", layout({element("page", {rect(0, 0, 480, 320, {0, 0, 255})})}));
+  open();
+  w.cb().Core_LoadOverlayScene("Album")->forceToFront = true;
+  w.cb().Core_LoadOverlayScene("Zoom");
+  w.frame();
+  EXPECT_GT(w.pixel(300, 200).g, 0.9);
+  EXPECT_EQ(w.rig.stage().children().back().get(), &w.cb().Core_GetOverlayScene("Album")->getVisual());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Tandril/Tandril.h"
 #include "fixture/FixtureGame.h"
 
@@ -40,9 +42,14 @@ TEST_F(SceneChange, WithoutEffectTheChangeIsCompleteWhenItReturns) {
   w.journal.lines.clear();
   w.cb().Core_ChangeScene("Blue");
 
-  const std::vector<std::string> expected = {
-      "Red:preCleanUp",         "hook:sceneChange Blue", "Red:cleanUp",    "Blue:new elements=0",
-      "Blue:first update elements=1", "Blue:prepare",  "Blue:load",      "game:save"};
+  const std::vector<std::string> expected = {"Red:preCleanUp",
+                                             "hook:sceneChange Blue",
+                                             "Red:cleanUp",
+                                             "Blue:new elements=0",
+                                             "Blue:first update elements=1",
+                                             "Blue:prepare",
+                                             "Blue:load",
+                                             "game:save"};
   std::vector<std::string> got;
   for (const auto& l : w.journal.lines) {
     if (l.rfind("inventory:", 0) != 0) got.push_back(l);
@@ -95,6 +102,30 @@ INSTANTIATE_TEST_SUITE_P(Effects, Blends,
                                            Blend{SceneEffect::Fade, std::nullopt, 500ms, false},
                                            Blend{SceneEffect::Instant, std::nullopt, 0ms, false}));
 
+TEST_F(SceneChange, InThePictureModeTheOldSceneGoesAtOnceAndPicturesOfBothScreensBlend) {
+  for (const bool inMemory : {true, false}) {
+    World p;
+    p.scene("Red", layout({element("back", {rect(0, 0, 480, 320, {255, 0, 0})})}));
+    p.scene("Blue", layout({element("back", {rect(0, 0, 480, 320, {0, 0, 255})})}));
+    p.record("Red");
+    p.start();
+    p.tandril->setTransitionMethod(true, inMemory);
+    p.cb().Core_ChangeScene("Red");
+    p.cb().Core_ChangeScene("Blue", SceneEffect::Crossfade);
+    EXPECT_EQ(p.journal.count("game:save"), 1) << "cleaned up before the blend";
+    p.wait(250ms);
+    const auto mid = p.pixel(240, 160);
+    EXPECT_GT(mid.r, 0.2);
+    EXPECT_GT(mid.b, 0.2);
+    EXPECT_EQ(std::filesystem::exists(p.documents / "previousScene.jpg"), !inMemory);
+    p.wait(400ms);
+    EXPECT_TRUE(isBlue(p.pixel(240, 160)));
+    EXPECT_EQ(p.rig.stage().numChildren(), 1u) << "the pictures are gone";
+    EXPECT_FALSE(std::filesystem::exists(p.documents / "previousScene.jpg"));
+    EXPECT_TRUE(p.inputOpen());
+  }
+}
+
 TEST_F(SceneChange, ASecondChangeAfterTheLockReopensFinishesThePendingOneFirst) {
   w.start();
   w.cb().Core_ChangeScene("Red");
@@ -118,26 +149,30 @@ TEST_F(SceneChange, TimersBelongToTheMainSceneUnlessNotOwned) {
   int owned = 0, notOwned = 0, fromOverlay = 0, fromNew = 0;
   struct Starter : tandril::SceneCode {
     Starter(tandril::Scene& s, int& count, tandril::Owned o) : SceneCode(s) {
-      s.tandril().performWithDelay(100ms, [&count](const platform::TimerEvent&) { ++count; }, 0, o);
+      s.tandril().performWithDelay(
+          100ms, [&count](const platform::TimerEvent&) { ++count; }, 0, o);
     }
   };
   struct LoadStarter : tandril::SceneCode {
     LoadStarter(tandril::Scene& s, int& a, int& b) : SceneCode(s), a_(a), b_(b) {}
     void load(const Value&) override {
-      scene().tandril().performWithDelay(100ms, [this](const platform::TimerEvent&) { ++a_; }, 0);
-      scene().tandril().performWithDelay(100ms, [&b = b_](const platform::TimerEvent&) { ++b; }, 0,
-                                         tandril::Owned::No);
+      scene().tandril().performWithDelay(
+          100ms, [this](const platform::TimerEvent&) { ++a_; }, 0);
+      scene().tandril().performWithDelay(
+          100ms, [&b = b_](const platform::TimerEvent&) { ++b; }, 0, tandril::Owned::No);
     }
     int& a_;
     int& b_;
   };
   w.code("Red", [&](tandril::Scene& s) { return std::make_unique<LoadStarter>(s, owned, notOwned); });
-  w.code("Blue", [&](tandril::Scene& s) { return std::make_unique<Starter>(s, fromNew, tandril::Owned::Yes); });
+  w.code("Blue",
+         [&](tandril::Scene& s) { return std::make_unique<Starter>(s, fromNew, tandril::Owned::Yes); });
   w.code("Close", [&](tandril::Scene& s) {
     struct OverlayStarter : tandril::SceneCode {
       OverlayStarter(tandril::Scene& s, int& n) : SceneCode(s), n_(n) {}
       void load(const Value&) override {
-        scene().tandril().performWithDelay(100ms, [&n = n_](const platform::TimerEvent&) { ++n; }, 0);
+        scene().tandril().performWithDelay(
+            100ms, [&n = n_](const platform::TimerEvent&) { ++n; }, 0);
       }
       int& n_;
     };
@@ -175,8 +210,8 @@ TEST_F(SceneChange, SettingsOfTheNewCodeDecideSavingTheNameAndTheBackButton) {
     return std::make_unique<Menu>(s);
   });
   w.start();
-  w.game->hud->scene = std::make_shared<tandril::Scene>(*w.tandril, w.tandril->getSceneLayout("Hud"), std::nullopt,
-                                                        std::nullopt, false, "Hud");
+  w.game->hud->scene = std::make_shared<tandril::Scene>(*w.tandril, w.tandril->getSceneLayout("Hud"),
+                                                        std::nullopt, std::nullopt, false, "Hud");
   auto* back = w.game->hud->scene->getElement("backButton");
   w.cb().Core_ChangeScene("Red");
   EXPECT_TRUE(back->isVisible());

@@ -38,7 +38,8 @@ std::vector<platform::SpriteSequence> parseSequences(const Value& data) {
   return out;
 }
 
-Animation::Animation(Tandril& tandril, const std::string& imageSheet, std::vector<platform::SpriteSequence> sequences)
+Animation::Animation(Tandril& tandril, const std::string& imageSheet,
+                     std::vector<platform::SpriteSequence> sequences)
     : Component(tandril, ComponentType::Animation) {
   ImageSheets* sheets = tandril.neighbours().sheets;
   const auto data = sheets ? sheets->getImageSheet(imageSheet) : std::nullopt;

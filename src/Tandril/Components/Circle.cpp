@@ -12,7 +12,8 @@ Circle::Circle(Tandril& tandril, double radius, std::optional<platform::Color> f
 }
 
 void Circle::setFillColour(double r, double g, double b, double a) {
-  if (auto* shape = dynamic_cast<platform::Shape*>(visual_.get())) shape->setFillColor(platform::Color::bytes(r, g, b, a));
+  if (auto* shape = dynamic_cast<platform::Shape*>(visual_.get()))
+    shape->setFillColor(platform::Color::bytes(r, g, b, a));
 }
 
 }  // namespace tandril

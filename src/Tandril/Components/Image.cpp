@@ -12,8 +12,9 @@ Image::Image(Tandril& tandril, const std::string& path, std::optional<std::files
   if (!pathIsWhole) {
     if (const auto dir = tandril.getCurrentGameDirectory()) name = *dir + "/" + path;
   }
-  const std::filesystem::path file = baseDirectory ? *baseDirectory / name
-                                                   : tandril.services().directories.path(name, platform::Directory::Resources);
+  const std::filesystem::path file =
+      baseDirectory ? *baseDirectory / name
+                    : tandril.services().directories.path(name, platform::Directory::Resources);
   auto& display = tandril.engine().display();
   if (!width || !height) {
     // Without a size, the picture's own; with one side only, the other keeps its shape.

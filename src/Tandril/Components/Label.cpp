@@ -4,8 +4,8 @@
 
 namespace tandril {
 
-Label::Label(Tandril& tandril, const std::string& text, double left, double top, const std::string& font, double size,
-             std::optional<platform::Color> colour, double width, double height)
+Label::Label(Tandril& tandril, const std::string& text, double left, double top, const std::string& font,
+             double size, std::optional<platform::Color> colour, double width, double height)
     : Component(tandril, ComponentType::Label) {
   text_ = tandril.newText(text, font, size, width, height,
                           width > 0 ? platform::TextAlign::Center : platform::TextAlign::Left);

@@ -11,8 +11,8 @@ namespace tandril {
 
 class Label final : public Component {
  public:
-  Label(Tandril& tandril, const std::string& text, double left, double top, const std::string& font, double size,
-        std::optional<platform::Color> colour, double width, double height);
+  Label(Tandril& tandril, const std::string& text, double left, double top, const std::string& font,
+        double size, std::optional<platform::Color> colour, double width, double height);
   [[nodiscard]] std::string getText() const;
   // Shows the text as given, not looked up.
   void setText(const std::string& text);

@@ -12,7 +12,8 @@ Rectangle::Rectangle(Tandril& tandril, double width, double height, std::optiona
 }
 
 void Rectangle::setFillColour(double r, double g, double b, double a) {
-  if (auto* shape = dynamic_cast<platform::Shape*>(visual_.get())) shape->setFillColor(platform::Color::bytes(r, g, b, a));
+  if (auto* shape = dynamic_cast<platform::Shape*>(visual_.get()))
+    shape->setFillColor(platform::Color::bytes(r, g, b, a));
 }
 
 }  // namespace tandril

@@ -6,8 +6,8 @@
 namespace tandril {
 
 SceneChangeHotspot::SceneChangeHotspot(Tandril& tandril, double width, double height, std::string scene,
-                                       std::string effect, std::optional<platform::Millis> time, bool isOverlay,
-                                       bool isModal, std::optional<std::string> soundName)
+                                       std::string effect, std::optional<platform::Millis> time,
+                                       bool isOverlay, bool isModal, std::optional<std::string> soundName)
     : Component(tandril, ComponentType::SceneChangeHotspot),
       scene_(std::move(scene)),
       effect_(std::move(effect)),
@@ -32,7 +32,8 @@ bool SceneChangeHotspot::touch(const platform::TouchEvent& e) {
   if (e.phase == platform::TouchPhase::Began) {
     stage.setFocus(visual_, e.id);
     focus_ = true;
-  } else if ((e.phase == platform::TouchPhase::Ended && focus_) || e.phase == platform::TouchPhase::Cancelled) {
+  } else if ((e.phase == platform::TouchPhase::Ended && focus_) ||
+             e.phase == platform::TouchPhase::Cancelled) {
     stage.setFocus(nullptr, e.id);
     focus_ = false;
     changeScene();
