@@ -91,6 +91,7 @@ Application::Application(Options options, platform::Directories directories, pla
     const tandril::Services services{*engine_,      *audio_,  *http_,     *physics_,
                                      *directories_, *system_, *settings_, *preferences_};
     framework_ = std::make_unique<tandril::Framework>(services, *widgets_, *links_, std::move(*game));
+    if (const auto& start = framework_->game().start) start(*framework_);
   }
 }
 

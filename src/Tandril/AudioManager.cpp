@@ -1,5 +1,7 @@
 #include "Tandril/AudioManager.h"
 
+#include "platform/Observations.h"
+
 #include <algorithm>
 
 namespace tandril {
@@ -194,7 +196,15 @@ Channel AudioManager::playSound(const platform::Sound& sound, PlayOptions option
 }
 
 Channel AudioManager::playSound(std::string_view name, PlayOptions options) {
-  return playSound(getSound(resourceKey(name)), std::move(options));
+  const platform::Sound sound = getSound(resourceKey(name));
+  noteName(name, static_cast<bool>(sound));
+  return playSound(sound, std::move(options));
+}
+
+void AudioManager::noteName(std::string_view name, bool found) {
+  if (!observations_) return;
+  observations_->played(std::string(name));
+  if (!found) observations_->missing("sound " + std::string(name));
 }
 
 Channel AudioManager::playStream(const platform::Stream& stream, PlayOptions options) {
@@ -247,7 +257,9 @@ Channel AudioManager::playSFX(const platform::Sound& sound, PlayOptions options,
 }
 
 Channel AudioManager::playSFX(std::string_view name, PlayOptions options, Completion onComplete) {
-  return playSFX(getSound(resourceKey(name)), std::move(options), std::move(onComplete));
+  const platform::Sound sound = getSound(resourceKey(name));
+  noteName(name, static_cast<bool>(sound));
+  return playSFX(sound, std::move(options), std::move(onComplete));
 }
 
 }  // namespace tandril

@@ -22,6 +22,10 @@
 #include "platform/files/Directories.h"
 #include "platform/time/Timers.h"
 
+namespace platform {
+class Observations;
+}
+
 namespace tandril {
 
 using Channel = std::optional<int>;
@@ -50,6 +54,9 @@ class AudioManager {
   AudioManager& operator=(const AudioManager&) = delete;
   // Cancels delayed stops; what it loaded stays until cleanUp or the platform ends.
   ~AudioManager();
+
+  // Where the names played, and the names not found, are told; none by default.
+  void observe(platform::Observations* observations) { observations_ = observations; }
 
   // Volumes, 0 to 1. Each setter first remembers the value it replaces. A
   // channel's volume stays within its minimum and maximum.
@@ -131,6 +138,8 @@ class AudioManager {
   Channel playSFX(std::string_view name, PlayOptions options = {}, Completion onComplete = {});
 
  private:
+  platform::Observations* observations_ = nullptr;
+  void noteName(std::string_view name, bool found);
   struct Remembered {
     std::optional<double> volume, max, min;
   };

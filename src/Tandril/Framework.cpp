@@ -41,6 +41,7 @@ Framework::Framework(const Services& services, platform::Widgets& widgets, const
   lexora_ = std::make_unique<Lexora>(dirs.root(Directory::Resources));
   audio_ = std::make_unique<AudioManager>(services_.audio, services_.engine.timers(), dirs,
                                           [this] { return numberFlag("Global_SFXVolume", 0.8); });
+  audio_->observe(&services_.engine.observations());
   resources_ = std::make_unique<ResourceManager>(services_.engine.display(), dirs, *audio_, gameDirectory);
   music_ = std::make_unique<MusicManager>(*audio_, *resources_,
                                           [this] { return numberFlag("Global_MusicVolume", 0.3); });

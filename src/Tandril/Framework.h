@@ -42,6 +42,8 @@ struct GameDefinition {
   std::function<GameData(Framework&)> data;
   // The resource table's stored form: sounds, streams, image sheets, overlays.
   Value resources;
+  // The start-up script, run once the framework stands.
+  std::function<void(Framework&)> start;
 };
 
 class Framework {

@@ -1,5 +1,7 @@
 #include "Tandril/Tandril.h"
 
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -577,9 +579,19 @@ platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element,
   return h;
 }
 
+namespace {
+// Texts that name a string of the tables look like "Ep1_StartingRoom_IntroText".
+bool looksLikeKey(const std::string& text) {
+  static const std::regex key(R"([A-Za-z][A-Za-z0-9]*_[A-Za-z0-9_]+)");
+  return std::regex_match(text, key);
+}
+}  // namespace
+
 std::string Tandril::localise(const std::string& text) const {
   const auto found = callbacks_->Language_GetString(text);
-  return !found || *found == "NO STRING" ? text : *found;
+  if (found && *found != "NO STRING") return *found;
+  if (looksLikeKey(text)) engine().observations().missing("text " + text);
+  return text;
 }
 
 std::shared_ptr<platform::Text> Tandril::newText(const std::string& text, const std::string& font,

@@ -6,7 +6,7 @@ Engine::Engine(const Clock& clock, std::uint64_t seed, DisplayConfig config,
                const std::filesystem::path& fontFolder)
     : clock_(clock),
       random_(seed),
-      display_(std::move(config), fontFolder),
+      display_(std::move(config), fontFolder, &observations_),
       pointer_(display_.stage(), clock),
       gameTime_(clock),
       timers_(gameTime_),

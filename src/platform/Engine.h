@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Observations.h"
 #include "platform/display/Display.h"
 #include "platform/input/Dispatcher.h"
 #include "platform/input/Pointer.h"
@@ -39,6 +40,7 @@ class Engine {
   [[nodiscard]] Timers& timers() { return timers_; }
   [[nodiscard]] Tweens& tweens() { return tweens_; }
   [[nodiscard]] Dispatcher& events() { return events_; }
+  [[nodiscard]] Observations& observations() { return observations_; }
 
   [[nodiscard]] Millis frameLength() const { return Millis{1000.0 / display_.config().framesPerSecond}; }
 
@@ -67,6 +69,7 @@ class Engine {
  private:
   const Clock& clock_;
   Random random_;
+  Observations observations_;
   Display display_;
   PointerInput pointer_;
   // Timers and tweens run on game time, which stands still while suspended.

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "driver/GameState.h"
+#include "platform/Observations.h"
 #include "platform/display/Bitmap.h"
 
 namespace driver {
@@ -73,7 +75,21 @@ Answer Commands::run(const std::string& line) {
       quit();
       return {ok(), true};
     }
-    if (verb == "jump" || verb == "flag" || verb == "give") return {fail("no game is loaded to " + verb)};
+    if (verb == "jump" || verb == "give") {
+      std::string what;
+      if (!(in >> what)) return {fail(verb + " wants a name")};
+      const auto why = verb == "jump" ? jump(rig_, what) : give(rig_, what);
+      if (why) return {fail(*why)};
+      rig_.wait(rig_.engine().frameLength());
+      return {ok()};
+    }
+    if (verb == "flag") {
+      std::string name, json;
+      if (!(in >> name)) return {fail("flag wants a name and a JSON value")};
+      std::getline(in, json);
+      if (const auto why = setFlag(rig_, name, json)) return {fail(*why)};
+      return {ok()};
+    }
     return {fail("unknown command " + verb)};
   } catch (const std::exception& e) {
     return {fail(e.what())};
@@ -102,9 +118,11 @@ nlohmann::ordered_json Commands::state() {
     s["field"] = nullptr;
   }
   s["texts"] = rig_.visibleTexts();
-  s["sounds"] = nlohmann::ordered_json::array();
-  s["missing"] = nlohmann::ordered_json::array();
+  auto& seen = rig_.engine().observations();
+  s["sounds"] = seen.takePlayed();
+  s["missing"] = seen.missing();
   s["elements"] = nlohmann::ordered_json::array();
+  describeGame(rig_, s);
   return s;
 }
 

@@ -14,8 +14,8 @@ std::unique_ptr<GameRig> GameRig::create(const GameRigOptions& options, std::str
   o.device = options.device;
   o.size = options.size;
   rig->size_ = options.size;
-  rig->app_ =
-      brimvale::Application::create(o, {*rig->clock_, options.seed, platform::AudioBackend::Loopback}, error);
+  rig->app_ = brimvale::Application::create(o, {*rig->clock_, options.seed, platform::AudioBackend::Loopback},
+                                            error, options.game ? options.game() : std::nullopt);
   if (!rig->app_) return nullptr;
   return rig;
 }

@@ -1,11 +1,13 @@
 #include "platform/display/Display.h"
 
+#include "platform/Observations.h"
 #include "platform/files/Log.h"
 
 namespace platform {
 
-Display::Display(DisplayConfig config, const std::filesystem::path& fontFolder)
+Display::Display(DisplayConfig config, const std::filesystem::path& fontFolder, Observations* observations)
     : config_(std::move(config)),
+      observations_(observations),
       fonts_(fontFolder),
       images_(config_.variants, config_.screen.deviceScale()),
       renderer_(stage_, images_, config_.screen, config_.antialias) {}
@@ -34,7 +36,7 @@ std::shared_ptr<LineShape> Display::newLine(std::vector<Point> points, Group* pa
 std::shared_ptr<Picture> Display::newImage(const std::filesystem::path& file, double width, double height,
                                            Group* parent) {
   auto resolved = images_.resolve(file);
-  if (!resolved) log::warn("Missing picture {}", file.string());
+  if (!resolved) noteMissing(file);
   return place(
       std::make_shared<Picture>(resolved ? std::optional(resolved->file) : std::nullopt, width, height),
       parent);
@@ -53,7 +55,7 @@ std::shared_ptr<Text> Display::newText(const std::string& text, const std::strin
 std::shared_ptr<const ImageSheet> Display::newImageSheet(const std::filesystem::path& file, double frameWidth,
                                                          double frameHeight, int numFrames) {
   auto resolved = images_.resolve(file);
-  if (!resolved) log::warn("Missing image sheet {}", file.string());
+  if (!resolved) noteMissing(file);
   return std::make_shared<ImageSheet>(resolved ? std::optional(resolved->file) : std::nullopt,
                                       resolved ? resolved->factor : 1, frameWidth, frameHeight, numFrames);
 }
@@ -70,7 +72,7 @@ std::shared_ptr<const Mask> Display::newMask(const std::filesystem::path& file) 
   const auto resolved = images_.resolve(file);
   const auto source = resolved ? images_.original(resolved->file) : nullptr;
   if (!source) {
-    log::warn("Missing mask {}", file.string());
+    noteMissing(file);
     return nullptr;
   }
   auto mask = std::make_shared<Mask>();
@@ -85,6 +87,11 @@ std::optional<Size> Display::imageSize(const std::filesystem::path& file) {
   const auto source = resolved ? images_.original(resolved->file) : nullptr;
   if (!source) return std::nullopt;
   return Size{source->width() / resolved->factor, source->height() / resolved->factor};
+}
+
+void Display::noteMissing(const std::filesystem::path& file) {
+  log::warn("Missing picture {}", file.string());
+  if (observations_) observations_->missing(file.string());
 }
 
 bool Display::save(const DisplayObject& object, const std::filesystem::path& file) const {

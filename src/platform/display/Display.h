@@ -22,6 +22,8 @@
 
 namespace platform {
 
+class Observations;
+
 // The display settings fixed before any game code runs.
 struct DisplayConfig {
   Screen screen;
@@ -37,7 +39,9 @@ struct Size {
 
 class Display {
  public:
-  Display(DisplayConfig config, const std::filesystem::path& fontFolder);
+  // Missing pictures are told to the observations, when given.
+  Display(DisplayConfig config, const std::filesystem::path& fontFolder,
+          Observations* observations = nullptr);
 
   [[nodiscard]] Stage& stage() { return stage_; }
   [[nodiscard]] Renderer& renderer() { return renderer_; }
@@ -89,7 +93,10 @@ class Display {
     return object;
   }
 
+  void noteMissing(const std::filesystem::path& file);
+
   DisplayConfig config_;
+  Observations* observations_;
   Fonts fonts_;
   Stage stage_;
   ImageStore images_;
