@@ -146,8 +146,10 @@ SceneElement* resolve(Callbacks& cb, const ElementOrName& e) {
 }  // namespace
 
 void Callbacks::SceneElement_PickupElement(const ElementOrName& element) {
-  if (std::holds_alternative<Record>(element.value())) {
-    Audio_PlaySFX("genericItemPickup");
+  if (const auto* record = std::get_if<Record>(&element.value())) {
+    const auto sound = record->find("pickupSound");
+    Audio_PlaySFX(sound != record->end() && sound->second.string() ? *sound->second.string()
+                                                                   : "genericItemPickup");
     Inventory_AddItem(element, false);
     return;
   }

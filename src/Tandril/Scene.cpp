@@ -32,6 +32,9 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   }
   visual_ = tandril_.engine().display().newGroup();
 
+  if (!layout_.isNil() && !layout_.isRecord()) {
+    platform::log::warn("Layout of {} is not a record; no elements built", where_);
+  }
   const Value elements = layout_["elements"];
   if (const ListRef list = elements.asList()) {
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -103,9 +106,10 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
 
 Scene::~Scene() {
   listeners_.clear();
+  cancelAllTimers();
+  cancelAllTransitions();
   // A scene dropped without its clean-up still takes its pictures off the stage.
   if (blocker_) blocker_->removeSelf();
-  if (flashVisual_) flashVisual_->removeSelf();
   if (testingOverlay_) testingOverlay_->removeSelf();
   for (auto& e : elements_) e->cleanUp();
   if (visual_) visual_->removeSelf();
@@ -367,16 +371,19 @@ void Scene::flash(std::function<void()> onDone) {
   veil->x = W / 2;
   veil->y = H / 2;
   flashVisual_ = veil;
-  // The end removes its own veil only: a later flash has replaced the field.
-  flashTween_ = tandril_.engine().tweens().to(
-      veil, {.alpha = 0.0},
-      {.time = Millis{500}, .onComplete = [this, weak = std::weak_ptr(veil), onDone = std::move(onDone)] {
-         if (const auto v = weak.lock()) {
-           v->removeSelf();
-           if (flashVisual_ == v) flashVisual_.reset();
-         }
-         if (onDone) onDone();
-       }});
+  // The end removes its own veil only: a later flash has replaced the field. The
+  // fade belongs to no scene and ends even after this scene has gone.
+  flashTween_ =
+      tandril_.engine().tweens().to(veil, {.alpha = 0.0},
+                                    {.time = Millis{500},
+                                     .onComplete = [this, life = std::weak_ptr<int>(life_),
+                                                    weak = std::weak_ptr(veil), onDone = std::move(onDone)] {
+                                       if (const auto v = weak.lock()) {
+                                         v->removeSelf();
+                                         if (!life.expired() && flashVisual_ == v) flashVisual_.reset();
+                                       }
+                                       if (onDone) onDone();
+                                     }});
 }
 
 void Scene::startShaking(std::optional<Millis> time, std::optional<double> amplitude, bool fromOverlayPass) {

@@ -173,6 +173,8 @@ class Scene {
   platform::Subscription blockerListener_;
   bool preCleaned_ = false;
   bool cleanedUp_ = false;
+  // Lets what outlives the scene, a flash's fade, tell whether it is still there.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 using SceneRef = std::shared_ptr<Scene>;

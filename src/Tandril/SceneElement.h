@@ -37,7 +37,8 @@ class SceneElement : public std::enable_shared_from_this<SceneElement> {
   bool canBePickedUp = false, hasBody = false;
   bool hasHotspot = false;
   std::string inventoryID, pickupSound, speech, description;
-  // Every key of the record but `components`, for scene code.
+  // Every key of the record but `components`, as the layout gave it, for scene
+  // code; the typed fields above are the live ones.
   Record fields;
   [[nodiscard]] Value field(const std::string& key) const;
   // The no-effect text for an item used here, if the layout gives one.

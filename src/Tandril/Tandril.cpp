@@ -56,7 +56,10 @@ Tandril::Tandril(const FrameworkServices& services, SceneCodeRegistry registry, 
 }
 
 Tandril::~Tandril() {
-  // Scenes and the game go before the callbacks they reach.
+  // Nothing of this object may run once it is gone; scenes and the game go before
+  // the callbacks they reach.
+  for (auto& t : transitions_) t.cancel();
+  if (pending_) pending_->start.cancel();
   pending_.reset();
   overlays_.clear();
   current_.reset();

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace fixture;
+using nlohmann::json;
 using tandril::Record;
 
 class CoreCalls : public ::testing::Test {
@@ -116,6 +117,13 @@ TEST_F(CoreCalls, AFlashFadesOverHalfASecondAndASecondFlashReplacesOnlyItsOwnVei
   EXPECT_EQ(done, 1);
   EXPECT_EQ(w.current()->getFlashVisual(), nullptr);
   EXPECT_LT(w.pixel(240, 160).g, 0.05);
+
+  // The fade belongs to no scene: it ends after the scene has gone.
+  w.cb().Core_FlashCurrentScene([&] { ++done; });
+  w.cb().Core_ChangeScene("Hall");
+  w.wait(600ms);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(w.rig.stage().numChildren(), 1u);
 }
 
 TEST_F(CoreCalls, BrightnessDarkensUpToSevenTenths) {
@@ -179,6 +187,45 @@ INSTANTIATE_TEST_SUITE_P(
                              Record{{"inventoryID", "knife"}},
                              true,
                              {"inventory:add knife", "sound itemPickup-knife"}}));
+
+TEST(CoreCallsOnTheTallDisplay, TheShakePictureStandsFortyThreeAndAHalfFurtherRight) {
+  World w("tall-phone");
+  w.scene("Room", layout({element("wall", {rect(0, 0, 480, 320, {255, 0, 0})})}));
+  w.start();
+  w.cb().Core_ChangeScene("Room");
+  w.cb().Core_StartShakingCurrentScene(std::nullopt, 0.0);
+  ASSERT_NE(w.current()->shakePicture(), nullptr);
+  w.wait(100ms);
+  EXPECT_DOUBLE_EQ(w.current()->shakePicture()->x, 283.5);
+  EXPECT_DOUBLE_EQ(w.current()->shakePicture()->y, 160);
+}
+
+TEST_F(CoreCalls, ShowingAHudElementMakesAnInvisibleOneOpaqueAndHidesItsPressedPicture) {
+  const Value buttons = Value::fromJson(
+      layout({element("home", {json{{"type", "rectangle"}, {"name", "over"}, {"width", 5}, {"height", 5}}},
+                      {{"alpha", 0}}),
+              element("camera", {rect(0, 0, 5, 5)}, {{"alpha", 0.5}})}));
+  w.game->hud->scene =
+      std::make_shared<tandril::Scene>(*w.tandril, buttons, std::nullopt, std::nullopt, false, "Buttons");
+  w.cb().HUD_ShowElement("home");
+  w.cb().HUD_ShowElement("camera");
+  auto* home = w.cb().HUD_GetElement("home");
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->alpha, 1);
+  EXPECT_FALSE(home->getComponent("over")->getVisual()->isVisible);
+  EXPECT_EQ(w.cb().HUD_GetElement("camera")->alpha, 0.5);
+  w.cb().HUD_ToggleElementVisibility("camera");
+  EXPECT_FALSE(w.cb().HUD_GetElement("camera")->isVisible());
+}
+
+TEST_F(CoreCalls, AfterAScreenshotTheOverlayStillTakesTouchesEverywhere) {
+  w.cb().Core_LoadOverlayScene("Clock");
+  ASSERT_TRUE(w.cb().Core_TakeScreenshot());
+  w.tap(100, 100);
+  EXPECT_FALSE(w.journal.has("Room:press wall")) << "the blocker is back in place";
+  w.tap(325, 125);
+  EXPECT_TRUE(w.journal.has("Clock:press face"));
+}
 
 TEST(CoreCallsLoadingData, CopyTheAppAndBuildDataIntoFlags) {
   World w;

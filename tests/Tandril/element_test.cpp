@@ -161,6 +161,25 @@ TEST_F(Elements, TheNoEffectTextLastsLongerAndAWornItemActsAsNoItem) {
   EXPECT_EQ(w.game->hud->messages.back().time, platform::Millis{1000});
 }
 
+TEST_F(Elements, EveryLiveSceneWhoseCodeFindsNoEffectSaysSo) {
+  w.scene("Close", layout({}));
+  for (const std::string tag : {"Room", "Close"}) {
+    w.code(tag, [this, tag](tandril::Scene& s) {
+      auto r = std::make_unique<Recorder>(s, w.journal, tag);
+      r->itemUse = ItemUse::NoEffect;
+      return r;
+    });
+  }
+  enter();
+  w.cb().Core_LoadOverlayScene("Close");
+  auto& inv = *w.game->inventory;
+  inv.addItem("key", true);
+  inv.selected = inv.getItem("key");
+  w.tap(350, 50);
+  EXPECT_EQ(w.journal.count("sound genericItemHasNoEffect"), 2);
+  EXPECT_EQ(w.journal.count("hook:itemUse key"), 2);
+}
+
 TEST_F(Elements, WhileInputIsLockedTouchesAreSwallowed) {
   w.scene("Stack",
           layout({element("under", {rect(0, 0, 100, 100)}), element("over", {rect(0, 0, 100, 100)})}));

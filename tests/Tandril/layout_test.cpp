@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Tandril/Components/Label.h"
 #include "Tandril/Tandril.h"
 #include "fixture/FixtureGame.h"
@@ -142,6 +144,7 @@ TEST_P(BadLayouts, SkipTheBadPieceWithALineThatNamesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BadLayouts,
     ::testing::Values(
+        Bad{"a layout not a record", json::array({1, 2}), "not a record"},
         Bad{"elements not a list", {{"elements", {{"name", "x"}}}}, "elements"},
         Bad{"an element not a record",
             {{"elements", {42, element("good", {rect(0, 0, 1, 1)})}}},
@@ -169,6 +172,76 @@ TEST(Layouts, AFileThatIsNotJsonGivesAnEmptySceneWithALogLine) {
   w.cb().Core_ChangeScene("Room");
   EXPECT_TRUE(w.journal.has("Room:load"));
   EXPECT_EQ(w.cb().Core_LoadOverlayScene("Room"), nullptr) << "no layout, no overlay";
+}
+
+// A picture file of the game's data: red on its left half, blue on its right,
+// `w` by `h` pixels.
+void writeTwoColourPng(World& world, const std::string& name, double w, double h) {
+  auto& d = world.rig.display();
+  auto g = d.newGroup();
+  auto left = d.newRect(w / 4, h / 2, g.get());
+  left->x = w / 8;
+  left->y = h / 4;
+  left->setFillColor(platform::Color::bytes(255, 0, 0));
+  auto right = d.newRect(w / 4, h / 2, g.get());
+  right->x = 3 * w / 8;
+  right->y = h / 4;
+  right->setFillColor(platform::Color::bytes(0, 0, 255));
+  std::filesystem::create_directories(world.resources / "games/Fixture/images");
+  ASSERT_TRUE(d.save(*g, world.resources / "games/Fixture/images" / name));
+  g->removeSelf();
+}
+
+class Sheets final : public tandril::ImageSheets {
+ public:
+  explicit Sheets(std::shared_ptr<const platform::ImageSheet> s) : sheet_(std::move(s)) {}
+  std::optional<tandril::SheetData> getImageSheet(const std::string& name) override {
+    if (name != "tiles") return std::nullopt;
+    return tandril::SheetData{sheet_, 50, 50};
+  }
+
+ private:
+  std::shared_ptr<const platform::ImageSheet> sheet_;
+};
+
+TEST(Layouts, AnImageWithoutASizeTakesItsFilesAndASpriteShowsFrameOneUnlessTold) {
+  World w;
+  writeTwoColourPng(w, "pair.png", 100, 50);
+  Sheets sheets(w.rig.display().newImageSheet(w.resources / "games/Fixture/images/pair.png", 50, 50, 2));
+  w.scene("Room", layout({element("picture", {json{{"type", "image"}, {"path", "images/pair.png"}}}),
+                          element("first", {json{{"type", "sprite"}, {"imageSheetName", "tiles"}}},
+                                  {{"x", 100}, {"y", 200}}),
+                          element("second",
+                                  {json{{"type", "sprite"}, {"imageSheetName", "tiles"}, {"frameIndex", 2}}},
+                                  {{"x", 300}, {"y", 200}})}));
+  w.start();
+  w.tandril->neighbours().sheets = &sheets;
+  w.cb().Core_ChangeScene("Room");
+  w.frame();
+  const auto& picture = w.current()->getElement("picture")->components()[0]->getVisual();
+  EXPECT_EQ(picture->width(), 100);
+  EXPECT_EQ(picture->height(), 50);
+  EXPECT_GT(w.pixel(100, 200).r, 0.9);
+  EXPECT_GT(w.pixel(300, 200).b, 0.9);
+}
+
+TEST(Layouts, AnElementThatAsksForABodyFallsUntilItsSceneIsLeft) {
+  World w;
+  platform::Physics physics(w.rig.engine);
+  w.physics = &physics;
+  w.scene("Room", layout({element("crate", {rect(0, 0, 20, 20)},
+                                  {{"x", 100}, {"y", 50}, {"hasBody", true}, {"ignoreVisualUpdate", true}}),
+                          element("shelf", {rect(0, 0, 20, 20)}, {{"x", 300}, {"y", 50}})}));
+  w.scene("Hall", layout({}));
+  w.start();
+  w.cb().Core_ChangeScene("Room");
+  EXPECT_EQ(physics.bodyCount(), 1u);
+  const double before = w.current()->getElement("crate")->getVisual()->y;
+  w.wait(500ms);
+  EXPECT_GT(w.current()->getElement("crate")->getVisual()->y, before + 10);
+  EXPECT_EQ(w.current()->getElement("shelf")->getVisual()->y, 50);
+  w.cb().Core_ChangeScene("Hall", tandril::SceneEffect::Crossfade);
+  EXPECT_EQ(physics.bodyCount(), 0u) << "bodies go first, before the blend";
 }
 
 class Hotspots : public ::testing::Test {
