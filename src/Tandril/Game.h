@@ -54,13 +54,16 @@ class Game final : public GameInterface {
   // Flags hold any value unconverted; storing nothing removes one.
   void setFlag(const std::string& name, Value value) override;
   [[nodiscard]] Value getFlag(const std::string& name) const override;
+  // Every flag, for tools that show the game's state.
+  [[nodiscard]] const std::map<std::string, Value>& flags() const { return flags_; }
 
   // Data boxes: brought into memory from their save box on first use. Without a
   // key, retrieve answers the live record itself. A box name that is not a plain
   // file name is refused: nothing is kept or answered.
-  void storeData(const std::string& box, const std::string& key, Value value);
-  [[nodiscard]] Value retrieveData(const std::string& box, const std::optional<std::string>& key = {});
-  void removeData(const std::string& box, const std::string& key);
+  void storeData(const std::string& box, const std::string& key, Value value) override;
+  [[nodiscard]] Value retrieveData(const std::string& box,
+                                   const std::optional<std::string>& key = {}) override;
+  void removeData(const std::string& box, const std::string& key) override;
 
   [[nodiscard]] bool hasItemBeenPickedUp(const std::string& id) const override {
     return pickedUpItems_.contains(id);
@@ -77,12 +80,12 @@ class Game final : public GameInterface {
 
   // Starts hearing the game's events: pick-ups, game start, scene changes and the
   // inventory's selection. A second call changes nothing.
-  void prepare();
+  void prepare() override;
   // What "gameStarted" does: a new inventory restored from its box, the HUD 250 ms
   // later, the start hook, the autosave (re)started.
   void start();
-  void createInventory();
-  void createHud();
+  void createInventory() override;
+  void createHud() override;
   void enableAutosave();
   void disableAutosave();
 
@@ -91,7 +94,7 @@ class Game final : public GameInterface {
   void cleanUp() override;
   // Clears every saved state and the photographs the earliest album named, the
   // backdrop picture too; announces "gameReset", stops hearing keys, cleans up.
-  void reset();
+  void reset() override;
 
   // Every frame while a scene is current: overlays, flash veil, inventory, HUD.
   void update(const platform::FrameEvent& frame) override;
@@ -102,6 +105,17 @@ class Game final : public GameInterface {
   [[nodiscard]] Inventory* inventory() const { return inventory_.get(); }
   [[nodiscard]] Hud* hud() const { return hud_.get(); }
   [[nodiscard]] ImageOverlays& overlays() { return overlays_; }
+  void loadOverlay(const std::string& name, ImageOverlayEffect effect) override {
+    overlays_.load(name, effect);
+  }
+  void removeOverlay(const std::string& name, ImageOverlayEffect effect) override {
+    overlays_.remove(name, effect);
+  }
+  [[nodiscard]] std::shared_ptr<platform::Picture> getOverlay(const std::string& name) const override {
+    return overlays_.get(name);
+  }
+  void addAllOverlaysToGroup(platform::Group& group) override { overlays_.addAllToGroup(group); }
+  void removeAllOverlaysFromGroup() override { overlays_.removeAllFromGroup(); }
   [[nodiscard]] Tandril& tandril() { return tandril_; }
   // A file under the game's data directory.
   [[nodiscard]] std::filesystem::path gameFile(const std::string& path) const;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "Tandril/Neighbours.h"
 #include "Tandril/ResourceTable.h"
 #include "platform/display/Picture.h"
 #include "platform/time/Clock.h"
@@ -24,7 +25,6 @@ class Tandril;
 using OverlayLookup = std::function<std::optional<OverlayRow>(const std::string& name)>;
 
 // "fade", none, or a name that is neither (which removes nothing).
-enum class ImageOverlayEffect { None, Fade, Unknown };
 [[nodiscard]] ImageOverlayEffect parseImageOverlayEffect(std::string_view name);
 
 class ImageOverlays {
