@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import json
+from dataclasses import replace
 from pathlib import Path
 
 from . import music, sound
@@ -64,14 +65,22 @@ class View(Kind):
         model = ctx.root / source(row)
         return povray_inputs(model, search_path(ctx, model)) + [grade_file(ctx)]
 
-    def make(self, row, ctx):
+    def shot(self, row: Row, ctx: Context) -> Shot:
         w, h = (v * scale(ctx) for v in content_size(row))
+        return Shot(row.option("camera"), w, h, hidden=names(row.option("hide", "")))
+
+    def render_graded(self, row: Row, ctx: Context, shot: Shot) -> tuple[Path, float]:
+        """Renders the whole frame and grades it; returns the graded picture and the render's seconds."""
         raw, graded = ctx.scratch(row.output, ".png"), ctx.scratch(row.output, ".graded.png")
-        shot = Shot(row.option("camera"), w, h, hidden=names(row.option("hide", "")))
         seconds = render(ctx, ctx.root / source(row), shot, raw)
         apply_grade(raw, graded, ctx)
+        return graded, seconds
+
+    def make(self, row, ctx):
+        shot = self.shot(row, ctx)
+        graded, seconds = self.render_graded(row, ctx, shot)
         write_variants(graded, row, ctx)
-        return f"camera {shot.camera}, {w}x{h} in {seconds:.1f} s"
+        return f"camera {shot.camera}, {shot.width}x{shot.height} in {seconds:.1f} s"
 
 
 class Layer(View):
@@ -81,12 +90,9 @@ class Layer(View):
 
     def make(self, row, ctx):
         s = scale(ctx)
-        w, h = (v * s for v in content_size(row))
-        raw, graded = ctx.scratch(row.output, ".png"), ctx.scratch(row.output, ".graded.png")
-        shot = Shot(row.option("camera"), w, h, layer=row.option("part"), hidden=names(row.option("hide", "")))
-        seconds = render(ctx, ctx.root / source(row), shot, raw)
+        shot = replace(self.shot(row, ctx), layer=row.option("part"))
         # Graded whole, then cut, so that vignette and grain match the background it lies on.
-        apply_grade(raw, graded, ctx)
+        graded, seconds = self.render_graded(row, ctx, shot)
         x, y, cw, ch = covered_box(graded, s)
         cropped = ctx.scratch(row.output, ".crop.png")
         run(["convert", graded, "-crop", f"{cw}x{ch}+{x}+{y}", "+repage", cropped])
@@ -146,9 +152,11 @@ def rasterise(svg: Path, output: Path, width: int, height: int, element: str | N
     assert_not_blank(output)
 
 
-class Texture(Svg):
+class Texture(Kind):
     """A picture for a model's image map, made once at one size and kept out of data/:
     `art/.work/textures/plaster.png texture kit/textures/plaster.svg size=1024x1024`."""
+
+    code = ("deps.py", "pictures.py")
 
     def inputs(self, row, ctx):
         return svg_inputs(ctx.root / source(row))

@@ -19,7 +19,7 @@ from pathlib import Path
 
 from .context import Context
 from .midi import Note, midi_file
-from .sound import MUSIC_LEVEL, TRIM_END, finish
+from .sound import MUSIC_LEVEL, SOX, TRIM_END, finish
 from .tools import BuildError, run
 from .tools import words as split_words
 
@@ -127,6 +127,6 @@ def make(score_path: Path, output: Path, ctx: Context) -> str:
     run(["fluidsynth", "-n", "-i", "-q", "-r", "44100", "-g", "0.6", "-F", played_wav, SOUND_FONT, song])
     mixed = ctx.scratch(output, ".mix.wav")
     # A room of our own around the sound font's dry instruments; gain first so reverb has headroom.
-    run(["sox", played_wav, "-b", "32", "-e", "floating-point", mixed, "gain", "-6", "reverb", "45", "50", "85",
+    run([*SOX, played_wav, "-b", "32", "-e", "floating-point", mixed, "gain", "-6", "reverb", "45", "50", "85",
          "100", "20", *TRIM_END])
     return finish(mixed, output, MUSIC_LEVEL, 0.0, (0.5, 4.0))

@@ -10,7 +10,7 @@ from .tools import BuildError, is_opaque, magick_value, run
 
 JPEG = ["-strip", "-quality", "85", "-sampling-factor", "4:2:0", "-interlace", "none"]
 # Without the date chunks an unchanged picture comes out byte for byte the same, so git sees no change.
-PNG = ["-strip", "-define", "png:exclude-chunks=date,time", "-define", "png:compression-level=9"]
+PNG = ["-strip", "-depth", "8", "-define", "png:exclude-chunks=date,time", "-define", "png:compression-level=9"]
 
 
 def content_size(row: Row, default: str = "480x320") -> tuple[int, int]:

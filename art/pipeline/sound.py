@@ -17,6 +17,7 @@ short fades so that nothing clicks.
 from __future__ import annotations
 
 import re
+import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -24,6 +25,7 @@ from .context import Context
 from .tools import BuildError, run
 from .tools import words as split_words
 
+SOX = ["sox", "-R"]  # repeatable: the same noise and dither every time, so an unchanged sound is the same file
 RATE = "44100"
 EFFECTS_LEVEL = -20.0  # dB: a door or a click
 MUSIC_LEVEL = -23.0  # dB: music lies under everything else
@@ -80,7 +82,7 @@ def make_part(part: Part, target: Path) -> None:
     kind, args = part.words[0], part.words[1:]
     placed = [*part.effects, "pad", f"{part.start}"]
     if kind == "synth":
-        run(["sox", "-n", "-r", RATE, "-c", "1", "-b", "16", target, "synth", *args, *placed])
+        run([*SOX, "-n", "-r", RATE, "-c", "1", "-b", "16", target, "synth", *args, *placed])
         return
     options = dict(a.split("=", 1) for a in args if "=" in a)
     text = [a for a in args if "=" not in a]
@@ -89,7 +91,7 @@ def make_part(part: Part, target: Path) -> None:
     spoken = target.with_suffix(".voice.wav")
     run(["espeak-ng", "-v", options.get("voice", "en"), "-s", options.get("speed", "140"),
          "-p", options.get("pitch", "40"), "-w", spoken, text[0]])
-    run(["sox", spoken, "-r", RATE, "-c", "1", "-b", "16", target, *placed])
+    run([*SOX, spoken, "-r", RATE, "-c", "1", "-b", "16", target, *placed])
 
 
 TAIL = ["pad", "0", "0.6"]  # room for a reverb to ring out; the silence left over is trimmed
@@ -99,12 +101,12 @@ TRIM_END = ["reverse", "silence", "1", "0.005", "-70d", "reverse"]
 def mix_parts(parts: list[Path], target: Path, effects: list[str]) -> None:
     # -v 1 on every input: sox would otherwise divide each by the count, and the level is set later anyway.
     inputs = ["-m", *[w for p in parts for w in ("-v", "1", str(p))]] if len(parts) > 1 else [parts[0]]
-    run(["sox", *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
+    run([*SOX, *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
 
 
 def loudness(path: Path) -> tuple[float, float]:
     """(loudest 50 ms window, peak) in dB against full scale, as sox measures them."""
-    said = run(["sox", path, "-n", "stats"])
+    said = run([*SOX, path, "-n", "stats"])
     values = dict(re.findall(r"^(RMS Pk dB|Pk lev dB)\s+(-?[\d.]+|-inf)", said, re.M))
     if "RMS Pk dB" not in values or values["RMS Pk dB"] == "-inf":
         raise BuildError(f"{path.name} is silent")
@@ -119,25 +121,27 @@ def level_gain(path: Path, target: float) -> float:
 def seamless(source: Path, target: Path, overlap: float) -> None:
     """Blends the last `overlap` seconds into the first, so the end flows into the start without a seam."""
     head, body, tail = (source.with_suffix(f".{n}.wav") for n in ("head", "body", "tail"))
-    run(["sox", source, head, "trim", "0", f"{overlap}", "fade", "t", f"{overlap}"])
-    run(["sox", source, body, "trim", f"{overlap}", f"-{overlap}"])
-    run(["sox", source, tail, "trim", f"-{overlap}", "fade", "t", "0", f"{overlap}", f"{overlap}"])
+    run([*SOX, source, head, "trim", "0", f"{overlap}", "fade", "t", f"{overlap}"])
+    run([*SOX, source, body, "trim", f"{overlap}", f"-{overlap}"])
+    run([*SOX, source, tail, "trim", f"-{overlap}", "fade", "t", "0", f"{overlap}", f"{overlap}"])
     blended = source.with_suffix(".blend.wav")
-    run(["sox", "-m", "-v", "1", head, "-v", "1", tail, blended])
-    run(["sox", blended, body, target])
+    run([*SOX, "-m", "-v", "1", head, "-v", "1", tail, blended])
+    run([*SOX, blended, body, target])
 
 
 def finish(mixed: Path, output: Path, level: float, loop: float, fades: tuple[float, float]) -> str:
     """Sets the level, fades both ends (or joins them, for a loop) and encodes Ogg Vorbis."""
     work = mixed.with_suffix(".level.wav")
-    run(["sox", mixed, "-b", "16", work, "gain", f"{level_gain(mixed, level):.2f}"])
+    run([*SOX, mixed, "-b", "16", work, "gain", f"{level_gain(mixed, level):.2f}"])
     final = mixed.with_suffix(".final.wav")
     if loop:
         seamless(work, final, loop)
     else:
-        run(["sox", work, final, "fade", "h", f"{fades[0]}", "-0", f"{fades[1]}"])
+        run([*SOX, work, final, "fade", "h", f"{fades[0]}", "-0", f"{fades[1]}"])
     output.parent.mkdir(parents=True, exist_ok=True)
-    run(["oggenc", "-Q", "-q", "4", "-o", output, final])
+    # A fixed stream serial (oggenc picks a random one) makes an unchanged sound the same file every time.
+    serial = zlib.crc32(output.name.encode()) & 0x7FFFFFFF
+    run(["oggenc", "-Q", "-q", "4", "-s", str(serial), "-o", output, final])
     seconds = float(run(["soxi", "-D", final]).strip())
     window, _ = loudness(final)
     return f"{seconds:.2f} s at {window:.1f} dB"

@@ -9,6 +9,7 @@ from pathlib import Path
 from pipeline.build import build
 from pipeline.context import Context
 from pipeline.manifest import read_manifests
+from pipeline.tools import magick_value
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -75,6 +76,35 @@ class Pipeline(unittest.TestCase):
         self.assertIn("made", self.make(row.replace("camera=main", "camera=side"))[0], "a changed row is not noticed")
         self.assertTrue((self.root / "art/.work/draft/data/r/v.jpg").exists(), "a draft is not in the draft folder")
         self.assertFalse((self.root / "data").exists(), "a draft reached data/")
+
+    def test_crops_and_sheets_work_in_content_units_at_both_sizes(self):
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
+        self.write("art/flat/a.svg", SVG.format(gradient))
+        said = self.make("@out data/p\n"
+                         "a.png svg art/flat/a.svg size=48x32\n"
+                         "corner.png magick from=a.png crop=8,4,20,10 blur=1\n"
+                         "strip.png sheet frames=\"a.png corner.png corner.png\" columns=2\n")
+        self.assertEqual(sum("made" in line for line in said), 3, said)
+        sizes = {name: magick_value(self.root / "data/p" / name, "%wx%h")
+                 for name in ("corner.png", "corner@3x.png", "strip.png", "strip@3x.png")}
+        # A sheet's frames all take the first frame's size.
+        self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
+                                 "strip.png": "96x64", "strip@3x.png": "288x192"})
+
+    def test_a_fresh_clone_remakes_textures_but_not_what_was_rendered_with_them(self):
+        gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
+        self.write("art/flat/t.svg", SVG.format(gradient))
+        self.write("art/rooms/r/model.pov", MODEL.replace("rgb Paint", "image_map { png \"t.png\" }"))
+        self.write("art/rooms/r/extra.inc", "")
+        rows = ("art/.work/textures/t.png texture art/flat/t.svg size=16x16\n"
+                "data/r/v.jpg view art/rooms/r/model.pov camera=main size=48x32\n")
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        self.assertEqual(len(self.make(rows)), 2)
+        shutil.rmtree(self.root / "art" / ".work")  # what a clone lacks: textures, stamps, scratch
+        said = self.make(rows)
+        self.assertEqual(len(said), 1, said)
+        self.assertIn("textures/t.png", said[0])
 
     def test_a_model_without_the_camera_fails(self):
         self.write("art/rooms/r/model.pov", MODEL)

@@ -221,6 +221,27 @@ TEST_F(SceneChange, SettingsOfTheNewCodeDecideSavingTheNameAndTheBackButton) {
   EXPECT_EQ(w.cb().Game_GetFlag("currentScreen"), Value("Menu"));
 }
 
+TEST_F(SceneChange, TheFrameworkCanGoMidwayAndAnotherStartOnTheSameEngine) {
+  w.scene("Close", layout({element("x", {rect(0, 0, 10, 10)})}));
+  w.start();
+  w.cb().Core_ChangeScene("Red");
+  w.cb().Core_StartShakingCurrentScene();
+  w.cb().Core_LoadOverlayScene("Close", tandril::OverlayEffect::MoveFromTop);
+  w.cb().Core_EnableInput();
+  w.cb().Core_ChangeScene("Blue", SceneEffect::Crossfade);
+  w.cb().Core_FlashCurrentScene();
+  w.tandril->performWithDelay(
+      100ms, [](const platform::TimerEvent&) {}, 0, tandril::Owned::No);
+  w.wait(100ms);
+  w.tandril.reset();
+  w.wait(1000ms);
+  w.start();
+  w.cb().Core_ChangeScene("Green");
+  w.wait(100ms);
+  const auto c = w.pixel(240, 160);
+  EXPECT_TRUE(c.g > 0.9 && c.r < 0.1);
+}
+
 TEST_F(SceneChange, UnknownKeysAndALockedInputChangeNothing) {
   w.start();
   EXPECT_EQ(w.tandril->loadScene("Nowhere"), nullptr);

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Opens the probe in a real window under a virtual X server at three sizes and
-clicks the middle of each box: each click must land on its box, through HiDPI-free
-letterboxing, whatever the window's shape."""
+clicks the middle of each box: each click must land on its box, through the
+letterbox, whatever the window's shape. Also keeps a picture of each window."""
 import os, subprocess, sys, time, shutil
 
 probe, picture = sys.argv[1], sys.argv[2]
-boxes = {"door": (30, 40, 130, 280), "desk": (300, 180, 420, 300), "vent": (380, 20, 460, 80)}
+# Boxes of the starting room's things, as projected from its model.
+boxes = {"mainDoor": (200, 85, 278, 238), "bathroomDoor": (372, 76, 440, 273), "mattress": (14, 199, 171, 265),
+         "vent": (304, 106, 346, 135)}
 sizes = [(960, 640), (1440, 960), (800, 700)]
 
 
@@ -41,6 +43,10 @@ def check(display, size):
         # The 480 by 320 area letterboxed in the window.
         s = min(w / 480, h / 320)
         ox, oy = (w - 480 * s) / 2, (h - 320 * s) / 2
+        if os.environ.get("BRIMVALE_WINDOW_SHOTS"):
+            time.sleep(1.0)  # the first frame decodes the room
+            subprocess.run(["import", "-window", wid, f"{os.environ['BRIMVALE_WINDOW_SHOTS']}/window-{w}x{h}.png"],
+                           env=env, check=False)
         for name, (l, t, r, b) in boxes.items():
             cx, cy = (l + r) / 2, (t + b) / 2
             subprocess.run(["xdotool", "mousemove", "--window", wid, str(int(ox + cx * s)), str(int(oy + cy * s)),

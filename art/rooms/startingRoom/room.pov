@@ -16,9 +16,9 @@
 #declare Window_Min = <Left, 1.85, 3.3>; #declare Window_Max = <Left, 2.45, 4.1>;
 
 Camera("main", <.05, 1.55, .2>, <.05, 1.12, Depth>, 72)
-Camera("vent", <1.14, 1.98, 4.05>, <1.25, 1.66, Depth>, 50)
+Camera("vent", <1.12, 1.98, 4.0>, <1.25, 1.67, Depth>, 58)
 
-Outside(<.05, .08, .14>)
+Outside(<.1, .16, .3>)
 
 // The bathroom door is turned onto the right wall; the same turn cuts its hole.
 #macro On_Right_Wall(Z) rotate 90 * y translate <Right, 0, Z> #end
@@ -35,9 +35,9 @@ Scenery(
 // ---- lights: the lamp on the desk is the warm heart of the picture; moonlight falls over the bed.
 #declare Lamp_Place = <1.62, .76, 3.2>;
 Scenery(object { Desk_Lamp(1.15) rotate 100 * y translate Lamp_Place })
-Moonlight(<-1.1, .5, 3.6>, <1, -.85, .1>, 1.3)
-Scenery(object { Fluorescent_Tube(1.2, .45) rotate 90 * y translate <0, Height, 3.9> })
-Fill_Light(<.2, 2.1, .5>, <.55, .62, .66>, 1.1)
+Moonlight(<-1.1, .5, 3.6>, <1, -.85, .1>, 2)
+Scenery(object { Fluorescent_Tube(1.2, .55) rotate 90 * y translate <0, Height, 3.9> })
+Fill_Light(<.2, 2.1, .5>, <.55, .62, .66>, .8)
 
 // ---- behind the main door's glass: a corridor left in the dark, with an exit sign's green.
 Scenery(union {
@@ -69,8 +69,8 @@ Scenery(object { Bed_Frame(1.95, .9, .42) translate <Bed_X, 0, Bed_Z> })
 Part("mattress", object { Mattress(1.9, .86, .14) rotate 1.5 * y translate <Bed_X + .01, .42, Bed_Z + .03> })
 Scenery(union {
   // a grey blanket dropped on the foot of the bed, and a flattened pillow at the head
-  superellipsoid { <.5, .6> scale <.4, .05, .25> rotate <4, 12, -3> translate <Bed_X + .05, .6, Bed_Z + .32>
-    M_Fabric(<.4, .2, .14>) normal { wrinkles .9 scale .08 } }
+  superellipsoid { <.25, .2> scale <.47, .045, .24> rotate <2, 6, -4> translate <Bed_X + .02, .6, Bed_Z + .3>
+    M_Fabric(<.4, .22, .15>) normal { wrinkles 1.2 scale <.1, .05, .3> } }
   superellipsoid { <.6, .7> scale <.3, .055, .17> rotate 8 * y translate <Bed_X + .02, .6, Depth - .3> M_Fabric(<.74, .72, .64>) }
 })
 
@@ -143,6 +143,12 @@ Scenery(union {
   object { Books(2, 11) rotate 95 * y translate <Right - .12, 1.62, 2.4> }
   object { Carton(.42, .34, .3) rotate 12 * y translate <Right - .3, 0, 1.6> }
 })
+
+// ---- what the one before us left on the walls: a count by the bed, a ring round the vent, a warning
+Scenery(object { Decal("tally.png", .5, .25) rotate 4 * z rotate -90 * y translate <Left + .001, 1.35, Depth - .55> })
+Scenery(object { Decal("ventMark.png", .98, .74) translate <(Vent_Min.x + Vent_Max.x) / 2 - .49, (Vent_Min.y + Vent_Max.y) / 2 - .37, Depth> })
+Scenery(object { Decal("notYet.png", .8, .25) rotate -3 * z translate <Main_Door_X + Main_Door_W + .1, 1.05 + .2, Depth> })
+Scenery(object { Framed_Print("weir.png", .4, .3) rotate -3 * z translate <-1.32, 1.3, Depth> })
 
 // ---- what was dropped on the floor
 Scenery(union {
