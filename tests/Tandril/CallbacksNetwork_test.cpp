@@ -55,7 +55,8 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   EXPECT_EQ(answers["refused"], Value(false));
   EXPECT_EQ(r.server.lastHeader("Accept-Language"), "en-US");
   EXPECT_EQ(r.server.lastHeader("Content-Type"), "application/x-www-form-urlencoded; charset=UTF-8");
-  EXPECT_EQ(r.server.paths().front(), "/adverts/config.json") << "the blanks are trimmed";
+  const auto paths = r.server.paths();
+  EXPECT_EQ(std::count(paths.begin(), paths.end(), "/adverts/config.json"), 2) << "the blanks are trimmed";
 }
 
 TEST(NetworkCalls, APictureLandsAtFiftyFiftyAndAnErrorPageIsNoPicture) {
@@ -81,6 +82,8 @@ TEST(NetworkCalls, APictureLandsAtFiftyFiftyAndAnErrorPageIsNoPicture) {
     EXPECT_TRUE(filesIn(r.dirs.root(platform::Directory::Temporary)).empty()) << path;
   }
 
+  // Named by the second in which it was asked for.
+  const auto seconds = static_cast<long long>(r.rig.clock.wallSeconds());
   std::shared_ptr<platform::Picture> picture;
   r.cb().Network_DownloadImage(r.server.url("/advert.png"), [&](auto p) { picture = std::move(p); });
   ASSERT_TRUE(r.settle());
@@ -88,7 +91,6 @@ TEST(NetworkCalls, APictureLandsAtFiftyFiftyAndAnErrorPageIsNoPicture) {
   EXPECT_EQ(picture->x, 50);
   EXPECT_EQ(picture->y, 50);
   EXPECT_EQ(picture->parent(), &r.rig.stage());
-  const auto seconds = static_cast<long long>(r.rig.clock.wallSeconds());
   EXPECT_EQ(filesIn(r.dirs.root(platform::Directory::Temporary)),
             (std::vector<std::string>{std::to_string(seconds) + ".png"}));
 }
