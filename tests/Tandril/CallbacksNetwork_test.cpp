@@ -37,6 +37,7 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   const int closedPort = closed.port();
   closed.close();
 
+  harness::LogCapture log;
   std::map<std::string, Value> answers;
   auto keep = [&](const std::string& name) {
     return [&answers, name](const Value& v) { answers[name] = v; };
@@ -51,6 +52,7 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers["config"]["adverts"].at(0)["name"], Value("Lighthouse"));
   EXPECT_TRUE(answers["broken"].isNil());
+  EXPECT_TRUE(log.has("/broken.json is not JSON"));
   EXPECT_EQ(answers["missing"]["error"], Value("none here")) << "an error page in JSON is an answer";
   EXPECT_EQ(answers["refused"], Value(false));
   EXPECT_EQ(r.server.lastHeader("Accept-Language"), "en-US");
