@@ -54,6 +54,8 @@ class Game final : public GameInterface {
   // Flags hold any value unconverted; storing nothing removes one.
   void setFlag(const std::string& name, Value value) override;
   [[nodiscard]] Value getFlag(const std::string& name) const override;
+  // Every flag, for tools that show the game's state.
+  [[nodiscard]] const std::map<std::string, Value>& flags() const { return flags_; }
 
   // Data boxes: brought into memory from their save box on first use. Without a
   // key, retrieve answers the live record itself. A box name that is not a plain

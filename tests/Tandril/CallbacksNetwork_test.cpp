@@ -1,6 +1,8 @@
 // The network and content calls against a loopback server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <cstdlib>
 
@@ -57,6 +59,7 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   EXPECT_EQ(answers["refused"], Value(false));
   EXPECT_EQ(r.server.lastHeader("Accept-Language"), "en-US");
   EXPECT_EQ(r.server.lastHeader("Content-Type"), "application/x-www-form-urlencoded; charset=UTF-8");
+  // The requests run side by side, so they reach the server in any order.
   const auto paths = r.server.paths();
   EXPECT_EQ(std::count(paths.begin(), paths.end(), "/adverts/config.json"), 2) << "the blanks are trimmed";
 }
