@@ -7,6 +7,7 @@
 #include "Tandril/Scene.h"
 #include "Tandril/Tandril.h"
 #include "platform/files/Log.h"
+#include "platform/physics/Physics.h"
 
 namespace tandril {
 
@@ -45,6 +46,25 @@ void readText(const Record& r, const char* key, std::string& into, const std::st
 bool isSet(const Record& r, const char* key) {
   const auto it = r.find(key);
   return it != r.end() && it->second.truthy();
+}
+
+// A body's parameters, read from the element's own keys.
+platform::BodyOptions bodyOptions(const Record& r) {
+  platform::BodyOptions o;
+  auto get = [&](const char* k) {
+    const auto it = r.find(k);
+    return it == r.end() ? Value{} : it->second;
+  };
+  const std::string type = get("bodyType").asString();
+  if (type == "static") o.type = platform::BodyType::Static;
+  if (type == "kinematic") o.type = platform::BodyType::Kinematic;
+  if (const auto radius = get("radius").number()) o.shape = platform::BodyCircle{*radius};
+  o.density = get("density").asNumber(o.density);
+  o.friction = get("friction").asNumber(o.friction);
+  o.bounce = get("bounce").asNumber(o.bounce);
+  o.isSensor = get("isSensor").truthy();
+  o.fixedRotation = get("isFixedRotation").truthy();
+  return o;
 }
 
 }  // namespace
@@ -89,6 +109,10 @@ SceneElement::SceneElement(Tandril& tandril, Scene& scene, const Record& record,
     }
   }
   visual_->name = name;
+  if (hasBody && tandril_.services().physics) {
+    tandril_.services().physics->start();
+    tandril_.services().physics->addBody(visual_, bodyOptions(record));
+  }
 
   tapListener_ = visual_->onTap([this](const platform::TapEvent& e) { return tap(e); });
   touchListener_ = visual_->onTouch([this](const platform::TouchEvent& e) { return touch(e); });

@@ -72,13 +72,16 @@ struct Neighbours {
 // The platform's pieces that the framework itself uses, taken from the services
 // the application hands down.
 struct FrameworkServices {
-  FrameworkServices(platform::Engine& e, const platform::Directories& d, const platform::SystemInfo& s)
-      : engine(e), directories(d), system(s) {}
+  FrameworkServices(platform::Engine& e, const platform::Directories& d, const platform::SystemInfo& s,
+                    platform::Physics* p = nullptr)
+      : engine(e), directories(d), system(s), physics(p) {}
   FrameworkServices(const Services& s)  // NOLINT(google-explicit-constructor): a narrowing view
-      : engine(s.engine), directories(s.directories), system(s.system) {}
+      : engine(s.engine), directories(s.directories), system(s.system), physics(&s.physics) {}
   platform::Engine& engine;
   const platform::Directories& directories;
   const platform::SystemInfo& system;
+  // The bodies of elements that ask for one; without it they get none.
+  platform::Physics* physics;
 };
 
 // Makes the running game for a data directory ("games/<name>") and a name.

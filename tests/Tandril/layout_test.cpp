@@ -225,6 +225,25 @@ TEST(Layouts, AnImageWithoutASizeTakesItsFilesAndASpriteShowsFrameOneUnlessTold)
   EXPECT_GT(w.pixel(300, 200).b, 0.9);
 }
 
+TEST(Layouts, AnElementThatAsksForABodyFallsUntilItsSceneIsLeft) {
+  World w;
+  platform::Physics physics(w.rig.engine);
+  w.physics = &physics;
+  w.scene("Room", layout({element("crate", {rect(0, 0, 20, 20)},
+                                  {{"x", 100}, {"y", 50}, {"hasBody", true}, {"ignoreVisualUpdate", true}}),
+                          element("shelf", {rect(0, 0, 20, 20)}, {{"x", 300}, {"y", 50}})}));
+  w.scene("Hall", layout({}));
+  w.start();
+  w.cb().Core_ChangeScene("Room");
+  EXPECT_EQ(physics.bodyCount(), 1u);
+  const double before = w.current()->getElement("crate")->getVisual()->y;
+  w.wait(500ms);
+  EXPECT_GT(w.current()->getElement("crate")->getVisual()->y, before + 10);
+  EXPECT_EQ(w.current()->getElement("shelf")->getVisual()->y, 50);
+  w.cb().Core_ChangeScene("Hall", tandril::SceneEffect::Crossfade);
+  EXPECT_EQ(physics.bodyCount(), 0u) << "bodies go first, before the blend";
+}
+
 class Hotspots : public ::testing::Test {
  protected:
   void SetUp() override {
