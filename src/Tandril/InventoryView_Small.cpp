@@ -49,10 +49,10 @@ void InventoryView_Small::start() {
   if (hideAfter_) hideTimer_ = timer(*hideAfter_, [this] { hide(time_); });
 }
 
-void InventoryView_Small::addButton(const ViewButton& spec, double x, double y, bool previous) {
+void InventoryView_Small::addButton(const ViewButton& button, double x, double y, bool previous) {
   auto& display = tandril().engine().display();
-  auto normal = display.newImage(game().gameFile(spec.normal), spec.width, spec.height, visual_.get());
-  auto lit = display.newImage(game().gameFile(spec.highlighted), spec.width, spec.height, visual_.get());
+  auto normal = display.newImage(game().gameFile(button.normal), button.width, button.height, visual_.get());
+  auto lit = display.newImage(game().gameFile(button.highlighted), button.width, button.height, visual_.get());
   for (platform::Picture* o : {normal.get(), lit.get()}) {
     o->x = x;
     o->y = y;

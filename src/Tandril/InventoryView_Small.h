@@ -97,7 +97,7 @@ class InventoryView_Small {
   virtual void onSelected(const ItemRef&) {}
   virtual void onDeselected() {}
   void buildFallbackBar();
-  void addButton(const ViewButton& spec, double x, double y, bool previous);
+  void addButton(const ViewButton& button, double x, double y, bool previous);
   std::shared_ptr<Icon> createIcon(int slot, const ItemRef& item);
   void removeIcons();
   void removeSelectionVisuals();
