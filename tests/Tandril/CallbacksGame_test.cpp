@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "Tandril/CallsRig.h"
+#include "Tandril/GameFixture.h"
 #include "Tandril/GameNetworkManager.h"
 #include "harness/LogCapture.h"
 
@@ -45,28 +46,6 @@ TEST(GameCalls, AnyWriteOfTheTutorialFlagEndsTheTutorialAndOpensInput) {
     EXPECT_EQ(r.cb().Game_GetFlag("ep1_CameraTutorialStage"), Value(10));
     EXPECT_TRUE(r.tandril->inputOpen());
   }
-}
-
-TEST(GameCalls, TablesLiveInTheDataBoxOfTheirNameUntilDeleted) {
-  Rig r;
-  r.start();
-  auto& cb = r.cb();
-  const Value table = Value::record({{"strokes", Value::list({1, 2, 3})}});
-  cb.Utils_SaveOutTable("photo_3", table);
-  EXPECT_EQ(cb.Utils_ReadInTable("photo_3").asRecord(), table.asRecord()) << "the same table, not a copy";
-  EXPECT_EQ(cb.Game_RetrieveData("photo_3", "table").asRecord(), table.asRecord());
-
-  cb.Game_StoreData("photo_3", "caption", "door");
-  const Value box = cb.Game_RetrieveData("photo_3");
-  ASSERT_TRUE(box.isRecord());
-  EXPECT_EQ(box["caption"], Value("door"));
-  EXPECT_EQ(box["table"].asRecord(), table.asRecord());
-
-  cb.Utils_DeleteTable("photo_3");
-  EXPECT_TRUE(cb.Utils_ReadInTable("photo_3").isNil());
-  EXPECT_EQ(cb.Game_RetrieveData("photo_3", "caption"), Value("door"));
-  cb.Game_RemoveData("photo_3", "caption");
-  EXPECT_TRUE(cb.Game_RetrieveData("photo_3", "caption").isNil());
 }
 
 TEST(GameCalls, WithoutAGameEveryCallIsQuiet) {
@@ -158,3 +137,41 @@ TEST(DebugCalls, PrintJoinsItsValuesWithTabsInTheLog) {
 
 }  // namespace
 }  // namespace calls
+
+namespace gamestate {
+namespace {
+
+class GameCallsOnTheGameState : public GameTest {};
+
+TEST_F(GameCallsOnTheGameState, TablesAreSavedWithTheGameAndOverlaysShowAndGo) {
+  open();
+  const Value strokes = Value::record({{"strokes", Value::list({1, 2, 3})}});
+  cb().Utils_SaveOutTable("photo_3", strokes);
+  cb().Game_StoreData("photo_3", "caption", "door");
+  EXPECT_EQ(cb().Utils_ReadInTable("photo_3").asRecord(), strokes.asRecord()) << "live before a save";
+  cb().Game_Save();
+  open();
+  EXPECT_EQ(cb().Utils_ReadInTable("photo_3"), strokes);
+  EXPECT_EQ(cb().Game_RetrieveData("photo_3", "caption"), Value("door"));
+
+  cb().Utils_DeleteTable("photo_3");
+  cb().Game_Save();
+  open();
+  EXPECT_TRUE(cb().Utils_ReadInTable("photo_3").isNil());
+  EXPECT_EQ(cb().Game_RetrieveData("photo_3", "caption"), Value("door"));
+  cb().Game_RemoveData("photo_3", "caption");
+  EXPECT_TRUE(cb().Game_RetrieveData("photo_3", "caption").isNil());
+
+  cb().Utils_SaveOutTable("../photo_4", strokes);
+  EXPECT_TRUE(cb().Utils_ReadInTable("../photo_4").isNil()) << "a box name must be a plain file name";
+
+  cb().Game_LoadOverlay("hurt");
+  EXPECT_TRUE(cb().Game_GetOverlay("hurt"));
+  cb().Game_RemoveOverlay("hurt", tandril::ImageOverlayEffect::Fade);
+  EXPECT_TRUE(cb().Game_GetOverlay("hurt")) << "until its fade is over";
+  wait(1100ms);
+  EXPECT_FALSE(cb().Game_GetOverlay("hurt"));
+}
+
+}  // namespace
+}  // namespace gamestate

@@ -39,6 +39,7 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   const int closedPort = closed.port();
   closed.close();
 
+  harness::LogCapture log;
   std::map<std::string, Value> answers;
   auto keep = [&](const std::string& name) {
     return [&answers, name](const Value& v) { answers[name] = v; };
@@ -53,6 +54,7 @@ TEST(NetworkCalls, JsonAnswersAreDecodedAndAFailedRequestAnswersFalse) {
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(answers["config"]["adverts"].at(0)["name"], Value("Lighthouse"));
   EXPECT_TRUE(answers["broken"].isNil());
+  EXPECT_TRUE(log.has("/broken.json is not JSON"));
   EXPECT_EQ(answers["missing"]["error"], Value("none here")) << "an error page in JSON is an answer";
   EXPECT_EQ(answers["refused"], Value(false));
   EXPECT_EQ(r.server.lastHeader("Accept-Language"), "en-US");
@@ -85,6 +87,8 @@ TEST(NetworkCalls, APictureLandsAtFiftyFiftyAndAnErrorPageIsNoPicture) {
     EXPECT_TRUE(filesIn(r.dirs.root(platform::Directory::Temporary)).empty()) << path;
   }
 
+  // Named by the second in which it was asked for.
+  const auto seconds = static_cast<long long>(r.rig.clock.wallSeconds());
   std::shared_ptr<platform::Picture> picture;
   r.cb().Network_DownloadImage(r.server.url("/advert.png"), [&](auto p) { picture = std::move(p); });
   ASSERT_TRUE(r.settle());
@@ -92,7 +96,6 @@ TEST(NetworkCalls, APictureLandsAtFiftyFiftyAndAnErrorPageIsNoPicture) {
   EXPECT_EQ(picture->x, 50);
   EXPECT_EQ(picture->y, 50);
   EXPECT_EQ(picture->parent(), &r.rig.stage());
-  const auto seconds = static_cast<long long>(r.rig.clock.wallSeconds());
   EXPECT_EQ(filesIn(r.dirs.root(platform::Directory::Temporary)),
             (std::vector<std::string>{std::to_string(seconds) + ".png"}));
 }
