@@ -52,7 +52,8 @@ void InventoryView_Small::start() {
 void InventoryView_Small::addButton(const ViewButton& button, double x, double y, bool previous) {
   auto& display = tandril().engine().display();
   auto normal = display.newImage(game().gameFile(button.normal), button.width, button.height, visual_.get());
-  auto lit = display.newImage(game().gameFile(button.highlighted), button.width, button.height, visual_.get());
+  auto lit =
+      display.newImage(game().gameFile(button.highlighted), button.width, button.height, visual_.get());
   for (platform::Picture* o : {normal.get(), lit.get()}) {
     o->x = x;
     o->y = y;
