@@ -86,6 +86,8 @@ Application::Application(Options options, platform::Directories directories, pla
   services_.push_back(engine_->addService([this](const platform::FrameEvent&) {
     audio_->update();
     http_->poll();
+    // The game asks the system to end; the loop ends after this frame.
+    if (system_->exitRequested()) engine_->requestExit();
   }));
   if (game) {
     const tandril::Services services{*engine_,      *audio_,  *http_,     *physics_,

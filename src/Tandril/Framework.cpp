@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/files/Directories.h"
+#include "platform/net/Links.h"
 #include "wisket/Core.h"
 #include "wisket/systems/Data.h"
 
@@ -36,7 +37,8 @@ Framework::Framework(const Services& services, platform::Widgets& widgets, const
   const std::string gameDirectory = "games/" + game_.name;
   core_ = std::make_unique<wisket::Core>(
       wisket::CoreServices{services_.engine, services_.audio, services_.physics, dirs, services_.system,
-                           services_.preferences},
+                           services_.preferences,
+                           [&links](const std::string& url) { return links.open(url); }},
       wisket::Core::librarySystems());
   lexora_ = std::make_unique<Lexora>(dirs.root(Directory::Resources));
   audio_ = std::make_unique<AudioManager>(services_.audio, services_.engine.timers(), dirs,

@@ -9,6 +9,7 @@
 #include "platform/physics/Physics.h"
 #include "wisket/systems/Data.h"
 #include "wisket/systems/Random.h"
+#include "wisket/systems/System.h"
 #include "wisket/systems/Utils.h"
 
 namespace wisket {
@@ -37,6 +38,10 @@ SystemModules Core::librarySystems() {
   modules.add(std::string(Data::name), [](Core& core) {
     const CoreServices& s = core.services();
     return makeSystem<Data>(s.preferences, s.directories.root(platform::Directory::Documents));
+  });
+  modules.add(std::string(System::name), [](Core& core) {
+    const CoreServices& s = core.services();
+    return makeSystem<System>(s.engine, s.system, s.directories.folders(), s.openUrl);
   });
   modules.add(std::string(Random::name), [](Core& core) {
     const CoreServices& s = core.services();

@@ -9,6 +9,8 @@
 // logged and left out, and the others go on.
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -42,6 +44,8 @@ struct CoreServices {
   const platform::Directories& directories;
   platform::SystemInfo& system;
   platform::Preferences& preferences;
+  // Opens a link, for the store page; none in tests that need no links.
+  std::function<bool(const std::string&)> openUrl;
 };
 
 class Core;
