@@ -137,7 +137,7 @@ TEST(FixtureGame, IsWalkedLootedSavedAndRestartedThroughTheDriver) {
 
     s.tapOn("key");  // loot
     state = s.run("state");
-    EXPECT_EQ(state["inventory"], json::array({"fixtureKey"}));
+    EXPECT_EQ(state["inventory"], nlohmann::ordered_json::array({"fixtureKey"}));
     EXPECT_TRUE(s.element("key")["point"].is_null()) << "a picked-up element is gone";
 
     s.tapOn("door");  // walk
@@ -152,7 +152,7 @@ TEST(FixtureGame, IsWalkedLootedSavedAndRestartedThroughTheDriver) {
   {
     Session again(saves, data);  // a new process on the same saves
     auto state = again.run("state");
-    EXPECT_EQ(state["inventory"], json::array({"fixtureKey"}));
+    EXPECT_EQ(state["inventory"], nlohmann::ordered_json::array({"fixtureKey"}));
     EXPECT_EQ(state["flags"]["SceneVisited_Fixture_Hall"], true);
     EXPECT_TRUE(again.element("key")["point"].is_null()) << "the key stays picked up";
     EXPECT_EQ(again.run("jump Fixture_Hall")["ok"], true);
