@@ -39,7 +39,8 @@ std::optional<std::filesystem::path> findDataFolder() {
 }
 
 std::unique_ptr<Application> Application::create(const Options& options, const Environment& environment,
-                                                 std::string& error) {
+                                                 std::string& error,
+                                                 std::optional<tandril::GameDefinition> game) {
   auto profile = platform::findDeviceProfile(options.device, error);
   if (!profile) return nullptr;
   std::filesystem::path data;
@@ -59,11 +60,11 @@ std::unique_ptr<Application> Application::create(const Options& options, const E
       platform::Directories::open(data, options.saveDir.value_or(platform::defaultDocumentsFolder()), error);
   if (!directories) return nullptr;
   return std::unique_ptr<Application>(
-      new Application(options, std::move(*directories), *profile, environment));
+      new Application(options, std::move(*directories), *profile, environment, std::move(game)));
 }
 
 Application::Application(Options options, platform::Directories directories, platform::DeviceProfile profile,
-                         const Environment& environment)
+                         const Environment& environment, std::optional<tandril::GameDefinition> game)
     : options_(std::move(options)), directories_(std::move(directories)) {
   using platform::Directory;
   system_ = std::make_unique<platform::SystemInfo>(profile, "2.0.2");
@@ -81,13 +82,22 @@ Application::Application(Options options, platform::Directories directories, pla
                                              platform::AudioOptions{.backend = environment.audio});
   http_ = std::make_unique<platform::Http>();
   physics_ = std::make_unique<platform::Physics>(*engine_);
+  links_ = std::make_unique<platform::Links>(settings_->links());
   services_.push_back(engine_->addService([this](const platform::FrameEvent&) {
     audio_->update();
     http_->poll();
   }));
+  if (game) {
+    const tandril::Services services{*engine_,      *audio_,  *http_,     *physics_,
+                                     *directories_, *system_, *settings_, *preferences_};
+    framework_ = std::make_unique<tandril::Framework>(services, *widgets_, *links_, std::move(*game));
+  }
 }
 
-Application::~Application() = default;
+Application::~Application() {
+  // The game goes before the platform pieces it stands on.
+  framework_.reset();
+}
 
 int Application::runInWindow() {
   platform::WindowOptions w;

@@ -10,12 +10,14 @@
 #include <string>
 #include <utility>
 
+#include "Tandril/Framework.h"
 #include "platform/Engine.h"
 #include "platform/audio/Audio.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/files/Directories.h"
 #include "platform/files/FilePreferences.h"
 #include "platform/net/Http.h"
+#include "platform/net/Links.h"
 #include "platform/net/Settings.h"
 #include "platform/physics/Physics.h"
 #include "platform/widgets/Widgets.h"
@@ -44,8 +46,10 @@ std::optional<std::filesystem::path> findDataFolder();
 class Application {
  public:
   // Nothing, with `error` as one line to print, when the options cannot be met.
+  // The game, when given, is loaded into the framework and started.
   static std::unique_ptr<Application> create(const Options& options, const Environment& environment,
-                                             std::string& error);
+                                             std::string& error,
+                                             std::optional<tandril::GameDefinition> game = std::nullopt);
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
@@ -63,10 +67,12 @@ class Application {
   [[nodiscard]] const platform::Settings& settings() const { return *settings_; }
   [[nodiscard]] platform::Preferences& preferences() { return *preferences_; }
   [[nodiscard]] const Options& options() const { return options_; }
+  // The framework with the game, or nothing when no game was given.
+  [[nodiscard]] tandril::Framework* framework() { return framework_.get(); }
 
  private:
   Application(Options options, platform::Directories directories, platform::DeviceProfile profile,
-              const Environment& environment);
+              const Environment& environment, std::optional<tandril::GameDefinition> game);
 
   Options options_;
   std::optional<platform::Directories> directories_;
@@ -78,6 +84,8 @@ class Application {
   std::unique_ptr<platform::Http> http_;
   std::unique_ptr<platform::Physics> physics_;
   std::unique_ptr<platform::Widgets> widgets_;
+  std::unique_ptr<platform::Links> links_;
+  std::unique_ptr<tandril::Framework> framework_;
   std::vector<platform::Subscription> services_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,23 +14,51 @@
 #include <variant>
 #include <vector>
 
+#include "Tandril/AudioManager.h"
 #include "Tandril/Item.h"
 #include "Tandril/Neighbours.h"
+#include "Tandril/PlugIns.h"
 #include "Tandril/Transitions.h"
 #include "Tandril/Value.h"
+#include "Tandril/ext/Lexora.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Geometry.h"
 #include "platform/time/Clock.h"
 
 namespace platform {
+class Alert;
 class Group;
-}
+class Http;
+class Links;
+class Picture;
+class Settings;
+class SystemInfo;
+class Widgets;
+}  // namespace platform
 
 namespace tandril {
 
 class Tandril;
 class Scene;
 class SceneElement;
+class MusicManager;
+class GameNetworkManager;
+
+// What the system, network, sound, music and language calls reach beyond the
+// framework object, handed over by whoever made them. A call whose piece is
+// missing does nothing and answers nothing.
+struct CallServices {
+  platform::SystemInfo* device = nullptr;  // vibration and the exit request
+  platform::Http* http = nullptr;
+  const platform::Settings* settings = nullptr;
+  const platform::Links* links = nullptr;
+  platform::Widgets* widgets = nullptr;
+  AudioManager* audio = nullptr;
+  MusicManager* music = nullptr;
+  Lexora* lexora = nullptr;
+  GameNetworkManager* gameNetwork = nullptr;  // none where the platform has no game network
+  PlugIns plugIns;
+};
 
 // An element given by name (the current scene's first of that name), by itself,
 // or a plain record that only carries an `inventoryID`.
@@ -187,9 +216,139 @@ class Callbacks {
   // Leaves the game for the main menu.
   void Game_Exit();
   [[nodiscard]] std::optional<bool> Game_HasItemBeenPickedUp(const std::string& id);
-  void Audio_PlaySFX(const std::string& name);
-  [[nodiscard]] std::optional<std::string> Language_GetString(const std::string& key);
+
+  // Hands over what the families below reach.
+  void attach(const CallServices& services) { services_ = services; }
+
+  // System calls: the platform, its popups, fonts, backup marks and stores.
+  void System_RequestExit();
+  [[nodiscard]] bool System_IsDesktop();
+  [[nodiscard]] bool System_IsWeb();
+  [[nodiscard]] bool System_IsOSX();
+  [[nodiscard]] bool System_IsWindows();
+  [[nodiscard]] bool System_IsAndroid();
+  [[nodiscard]] bool System_IsIOS();
+  [[nodiscard]] bool System_IsKindleFire();
+  [[nodiscard]] bool System_IsSimulator();
+  [[nodiscard]] bool System_IsMacAppStore();
+  [[nodiscard]] std::optional<std::string> System_GetInfo(const std::string& key);
+  [[nodiscard]] std::string System_GetPlatform();
+  [[nodiscard]] std::string System_GetPlatformName();
+  // "steam" on a desktop whose store plug-in has a player logged on, else the
+  // store the build targets.
+  [[nodiscard]] std::string System_GetAppStore();
+  // Texts that are localisation keys with a string are shown as that string.
+  // Without a title, the game's name. Nothing without the widget kit.
+  std::shared_ptr<platform::Alert> System_ShowAlert(std::optional<std::string> title = std::nullopt,
+                                                    const std::string& message = "",
+                                                    const std::vector<std::string>& buttons = {},
+                                                    std::function<void(int button)> listener = {});
+  void System_Vibrate();
+  // The font file shipped for a family name; any other name unchanged.
   [[nodiscard]] std::string System_GetAndroidFontName(const std::string& font);
+  void System_EnableBackup(const std::filesystem::path& file);
+  void System_DisableBackup(const std::filesystem::path& file);
+  // Whether the link was handed on: only web, mail and the settings' store links.
+  bool System_OpenUrl(const std::string& url);
+  [[nodiscard]] bool System_CanShowPopup(const std::string& name);
+  void System_ShowPopup(const std::string& name, const Value& options = {});
+  void System_SendEmail(const std::string& to, const std::string& subject, const std::string& body,
+                        const std::string& attachment = "");
+  void System_RequestAppRating();
+  // The cross-promotion's store identifiers: the store sheet, where there is one.
+  void System_RequestAppStore(const Value& appIDs);
+  [[nodiscard]] std::vector<std::string> Game_GetSupportedStores();
+  // The store identifier of the build's edition; nothing for a store outside the
+  // table.
+  [[nodiscard]] std::optional<std::string> Game_GetAppID(const std::string& store);
+
+  // Network and content calls. Answers arrive later, on the game's thread.
+  // Whether the settings' connection-check host answers on port 80 within a
+  // second; false at once when no host is set.
+  [[nodiscard]] bool Network_CheckForConnection();
+  // The decoded answer; false on a network error, nothing for a body that is not
+  // JSON.
+  void Network_DownloadJSONData(const std::string& url, std::function<void(const Value&)> onDone = {});
+  // A picture on the stage at (50, 50); nothing on a network error, an error page
+  // or a file that is no picture.
+  void Network_DownloadImage(const std::string& url,
+                             std::function<void(std::shared_ptr<platform::Picture>)> onDone = {});
+  // Downloads a content archive into the temporary folder and unpacks it into the
+  // documents; the completion comes once every entry is written.
+  void Content_DownloadContent(const std::string& url, const std::string& archiveName,
+                               std::function<void()> onDone = {});
+  void Content_DownloadPacks(const Value& first = {}, const Value& second = {});
+
+  // Game calls: the running game.
+  void Game_CreateInventory();
+  void Game_Prepare();
+  void Game_CreateHud();
+  // Empties the save boxes, then sets the App_ and Build_ flags again.
+  void Game_Reset();
+  void Game_SetIsInFrontEnd(bool inFrontEnd);
+  [[nodiscard]] std::optional<bool> Game_GetIsInFrontEnd() const { return gameInFrontEnd_; }
+  void Game_StoreData(const std::string& box, const std::string& key, Value value);
+  [[nodiscard]] Value Game_RetrieveData(const std::string& box, const std::optional<std::string>& key = {});
+  void Game_RemoveData(const std::string& box, const std::string& key);
+  [[nodiscard]] Value Game_HasSceneBeenVisited(const std::string& key);
+  [[nodiscard]] Value Game_HasPhotoBeenTaken(const std::string& sceneName);
+  [[nodiscard]] std::optional<std::string> Game_GetDataDirectory(
+      std::optional<char> separator = std::nullopt);
+  void Game_LoadOverlay(const std::string& name, ImageOverlayEffect effect = ImageOverlayEffect::None);
+  void Game_RemoveOverlay(const std::string& name, ImageOverlayEffect effect = ImageOverlayEffect::None);
+  [[nodiscard]] std::shared_ptr<platform::Picture> Game_GetOverlay(const std::string& name);
+  void Game_AddAllOverlaysToGroup(platform::Group& group);
+  void Game_RemoveAllOverlaysFromGroup();
+
+  // Game-network calls: nothing without a game network.
+  void GameNetwork_SetHighScore(const std::string& category, double score);
+  void GameNetwork_UnlockAchievement(const std::string& identifier, double percentComplete = 100);
+
+  // Audio calls: channels 1 to 32, of which 1 to 3 are reserved.
+  // A sound effect on the first free channel from 4, at the sound-effect volume,
+  // with `onComplete` (any completion in the options is replaced). A name reads
+  // "-" as "_". The channel chosen, also when no such sound exists; none, and
+  // nothing played, when every channel is busy.
+  Channel Audio_PlaySFX(std::string_view name, PlayOptions options = {}, Completion onComplete = {});
+  Channel Audio_PlaySFX(const platform::Sound& sound, PlayOptions options = {}, Completion onComplete = {});
+  void Audio_MarkChannelAsSFX(Channel channel);
+  Channel Audio_PlaySound(std::string_view name, PlayOptions options = {});
+  Channel Audio_PlaySound(const platform::Sound& sound, PlayOptions options = {});
+  void Audio_StopChannel(Channel channel);
+  void Audio_FadeChannel(Channel channel, platform::Millis time, double volume);
+  void Audio_FadeOutChannel(Channel channel, platform::Millis time);
+  void Audio_SetVolume(Channel channel, double volume);
+  [[nodiscard]] std::optional<double> Audio_GetVolume(Channel channel);
+
+  // Music calls.
+  void Music_PlayBackgroundTracks(std::vector<std::string> tracks);
+  void Music_StopBackgroundTracks(std::optional<platform::Millis> fade = std::nullopt);
+  void Music_PlaySceneTrack(const std::string& name, PlayOptions options = {}, Completion onComplete = {});
+  void Music_StopCurrentSceneTrack();
+
+  // Language calls: the localisation tables.
+  [[nodiscard]] std::vector<std::string> Language_GetSupportedLanguageNames();
+  [[nodiscard]] std::map<std::string, Lexora::StringTable, std::less<>> Language_GetSupportedLanguages();
+  // Only a language that exists becomes current and is kept in the flag
+  // currentLanguage.
+  void Language_SetLanguage(const std::string& language);
+  [[nodiscard]] std::optional<std::string> Language_GetLanguage();
+  // The key's text; "NO STRING" when the language lacks it; nothing for a
+  // language that does not exist.
+  [[nodiscard]] std::optional<std::string> Language_GetString(
+      const std::string& key, const std::optional<std::string>& language = std::nullopt);
+
+  // Tables kept in the data box of their name, under the key "table".
+  [[nodiscard]] Value Utils_ReadInTable(const std::string& name);
+  void Utils_SaveOutTable(const std::string& name, Value table);
+  void Utils_DeleteTable(const std::string& name);
+
+  // Analytics calls: nothing is sent anywhere.
+  void Analytics_Init(const std::string& key);
+  void Analytics_LogEvent(const Value& event);
+
+  // Prints the values to the log, separated by tabs.
+  void Debug_Print(std::initializer_list<Value> values);
 
  private:
   [[nodiscard]] InventoryInterface* inventory() const;
@@ -197,6 +356,12 @@ class Callbacks {
   [[nodiscard]] SceneElement* hudElement(const std::string& name) const;
 
   Tandril& tandril_;
+
+  CallServices services_;
+  // Written by Game_SetIsInFrontEnd; nothing until then.
+  std::optional<bool> gameInFrontEnd_;
+  // Answers of downloads come later and must not reach a Callbacks that is gone.
+  std::shared_ptr<Callbacks*> self_ = std::make_shared<Callbacks*>(this);
 };
 
 }  // namespace tandril

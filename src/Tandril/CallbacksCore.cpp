@@ -258,15 +258,4 @@ std::optional<bool> Callbacks::Game_HasItemBeenPickedUp(const std::string& id) {
   return g->hasItemBeenPickedUp(id);
 }
 
-void Callbacks::Audio_PlaySFX(const std::string& name) {
-  if (SoundEffects* s = tandril_.neighbours().sounds) s->playSFX(name);
-}
-
-std::optional<std::string> Callbacks::Language_GetString(const std::string& key) {
-  Strings* s = tandril_.neighbours().strings;
-  return s ? s->getString(key) : std::nullopt;
-}
-
-std::string Callbacks::System_GetAndroidFontName(const std::string& font) { return font; }
-
 }  // namespace tandril

@@ -18,7 +18,9 @@
 
 namespace platform {
 struct FrameEvent;
+class Group;
 class ImageSheet;
+class Picture;
 }  // namespace platform
 
 namespace tandril {
@@ -26,6 +28,10 @@ namespace tandril {
 class Scene;
 class SceneElement;
 class HudMessage;
+
+// How an image overlay comes and goes: at once, over a fade, or (a name that is
+// neither) not at all when it goes.
+enum class ImageOverlayEffect { None, Fade, Unknown };
 
 // The bars' modes: the horizontal bar, the vertical bar, and two larger ways of
 // showing the horizontal one.
@@ -122,6 +128,34 @@ class GameInterface {
   virtual void update(const platform::FrameEvent& frame) = 0;
   // Leaving for the main menu: listeners gone, the HUD dropped, no autosave.
   virtual void cleanUp() = 0;
+
+  // What the game calls reach besides. A game that lacks one does nothing and
+  // answers nothing.
+  //
+  // Starts hearing the game's events; called before "gameStarted" is announced.
+  virtual void prepare() {}
+  // The inventory from the inventory table, the saved items restored.
+  virtual void createInventory() {}
+  // The HUD, once.
+  virtual void createHud() {}
+  // Empties every save box, announces "gameReset" and runs the reset hook.
+  virtual void reset() {}
+  // Named data boxes, brought in from their save box on first use and written
+  // with the next save. Without a key, retrieveData answers the box's live record.
+  virtual void storeData(const std::string& /*box*/, const std::string& /*key*/, Value /*value*/) {}
+  [[nodiscard]] virtual Value retrieveData(const std::string& /*box*/,
+                                           const std::optional<std::string>& /*key*/ = std::nullopt) {
+    return {};
+  }
+  virtual void removeData(const std::string& /*box*/, const std::string& /*key*/) {}
+  // The full-screen image overlays, by name.
+  virtual void loadOverlay(const std::string& /*name*/, ImageOverlayEffect /*effect*/) {}
+  virtual void removeOverlay(const std::string& /*name*/, ImageOverlayEffect /*effect*/) {}
+  [[nodiscard]] virtual std::shared_ptr<platform::Picture> getOverlay(const std::string& /*name*/) const {
+    return nullptr;
+  }
+  virtual void addAllOverlaysToGroup(platform::Group& /*group*/) {}
+  virtual void removeAllOverlaysFromGroup() {}
 };
 
 // Sound effects by name; "-" in a name reads as "_".

@@ -22,7 +22,7 @@ struct Services {
   platform::Http& http;
   platform::Physics& physics;
   const platform::Directories& directories;
-  const platform::SystemInfo& system;
+  platform::SystemInfo& system;
   const platform::Settings& settings;
   platform::Preferences& preferences;
 };

@@ -98,6 +98,7 @@ void Tandril::loadGameData(const std::string& name) {
   game_ = makeGame_(*this, "games/" + name, name);
   if (!game_) return;
   game_->init();
+  if (neighbours_.loadResources) neighbours_.loadResources();
   if (neighbours_.strings) {
     const Value language = game_->getFlag("currentLanguage");
     neighbours_.strings->setCurrentLanguage(language ? language.asString("english") : "english");

@@ -65,6 +65,8 @@ struct Neighbours {
   SoundEffects* sounds = nullptr;
   ImageSheets* sheets = nullptr;
   Strings* strings = nullptr;
+  // Frees the resource table's sounds and sheets and reads the table again.
+  std::function<void()> loadResources;
 };
 
 // The platform's pieces that the framework itself uses, taken from the services

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct GameRigOptions {
   std::string device = "desktop";
   std::optional<std::pair<int, int>> size;
   std::uint64_t seed = 1;
+  // The game to load; without one, the platform runs alone.
+  std::function<std::optional<tandril::GameDefinition>()> game;
 };
 
 class GameRig {

@@ -1,21 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <thread>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "harness/LoopbackServer.h"
 #include "harness/TempDir.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Files.h"
@@ -31,159 +25,26 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// A socket bound to a free loopback port, closed when it goes.
-class LoopbackSocket {
- public:
-  LoopbackSocket() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int one = 1;
-    ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-      throw std::runtime_error("bind");
-    socklen_t size = sizeof address;
-    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-  }
-  LoopbackSocket(const LoopbackSocket&) = delete;
-  LoopbackSocket& operator=(const LoopbackSocket&) = delete;
-  ~LoopbackSocket() { close(); }
-  void close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-  [[nodiscard]] int fd() const { return fd_; }
-  [[nodiscard]] int port() const { return port_; }
-
- private:
-  int fd_;
-  int port_ = 0;
-};
-
-// A small HTTP/1.1 server on 127.0.0.1, a thread per connection and one request
-// each, serving a fixed set of paths that show each behaviour of the client.
-class LoopbackServer {
- public:
-  LoopbackServer() {
-    ::listen(socket_.fd(), 16);
-    acceptor_ = std::thread([this] { acceptLoop(); });
-  }
-  LoopbackServer(const LoopbackServer&) = delete;
-  LoopbackServer& operator=(const LoopbackServer&) = delete;
-  ~LoopbackServer() {
-    {
-      const std::lock_guard lock(mutex_);
-      stopping_ = true;
-    }
-    released_.notify_all();
-    ::shutdown(socket_.fd(), SHUT_RDWR);
-    acceptor_.join();
-    for (auto& t : connections_) t.join();
-  }
-
-  [[nodiscard]] std::string url(std::string_view path) const {
-    return fmt::format("http://127.0.0.1:{}{}", socket_.port(), path);
-  }
-  [[nodiscard]] int served() const { return served_; }
-
- private:
-  static std::string answer(int status, std::string_view reason, std::string_view body,
-                            std::string_view extra = "", bool withLength = true) {
-    std::string head = fmt::format("HTTP/1.1 {} {}\r\nConnection: close\r\n{}", status, reason, extra);
-    if (withLength) head += fmt::format("Content-Length: {}\r\n", body.size());
-    return head + "\r\n" + std::string(body);
-  }
-
-  static std::string header(std::string_view head, std::string_view name) {
-    const auto at = head.find(fmt::format("\r\n{}: ", name));
-    if (at == std::string_view::npos) return {};
-    const auto start = at + name.size() + 4;
-    return std::string(head.substr(start, head.find("\r\n", start) - start));
-  }
-
-  void acceptLoop() {
-    while (true) {
-      const int fd = ::accept4(socket_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
-      const std::lock_guard lock(mutex_);
-      if (fd < 0 || stopping_) {
-        if (fd >= 0) ::close(fd);
-        return;
-      }
-      connections_.emplace_back([this, fd] { serve(fd); });
-    }
-  }
-
-  void serve(int fd) {
-    // Bounds the wait on a client that connects and never asks.
-    const timeval limit{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    std::string request;
-    char chunk[4096];
-    std::size_t headEnd = std::string::npos;
-    while (headEnd == std::string::npos) {
-      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-      if (n <= 0) return (void)::close(fd);
-      request.append(chunk, static_cast<std::size_t>(n));
-      headEnd = request.find("\r\n\r\n");
-    }
-    const std::string head = request.substr(0, headEnd);
-    const std::size_t length =
-        std::stoul(header(head, "Content-Length").empty() ? "0" : header(head, "Content-Length"));
-    while (request.size() < headEnd + 4 + length) {
-      const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-      if (n <= 0) break;
-      request.append(chunk, static_cast<std::size_t>(n));
-    }
-    const std::string method = head.substr(0, head.find(' '));
-    const std::string path =
-        head.substr(method.size() + 1, head.find(' ', method.size() + 1) - method.size() - 1);
-    const std::string body = request.substr(headEnd + 4);
-    ++served_;
-
-    std::string reply;
-    if (path == "/hello") {
-      reply = answer(200, "OK", "hello world");
-    } else if (path == "/echo") {
-      reply = answer(200, "OK", fmt::format("{}|{}|{}", method, header(head, "X-Test"), body));
-    } else if (path == "/missing") {
-      reply = answer(404, "Not Found", "{\"error\": \"no such page\"}");
-    } else if (path == "/big") {
-      reply = answer(200, "OK", std::string(100000, 'x'));
-    } else if (path == "/big-unsized") {
-      reply = answer(200, "OK", std::string(100000, 'x'), "", false);
-    } else if (path == "/redirect") {
-      reply = answer(302, "Found", "", "Location: /hello\r\n");
-    } else if (path == "/redirect-file") {
-      reply = answer(302, "Found", "", "Location: file:///etc/hostname\r\n");
-    } else if (path == "/loop") {
-      reply = answer(302, "Found", "", "Location: /loop\r\n");
-    } else if (path == "/stall") {
-      // Answers nothing until the server stops, so only the client's time-out ends it.
-      std::unique_lock lock(mutex_);
-      released_.wait_for(lock, 10s, [this] { return stopping_; });
-    }
-    for (std::string_view rest = reply; !rest.empty();) {
-      const ssize_t n = ::send(fd, rest.data(), rest.size(), MSG_NOSIGNAL);
-      if (n <= 0) break;
-      rest.remove_prefix(static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-  }
-
-  LoopbackSocket socket_;
-  std::atomic<int> served_ = 0;
-  std::mutex mutex_;
-  std::condition_variable released_;
-  bool stopping_ = false;
-  std::vector<std::thread> connections_;
-  std::thread acceptor_;
-};
+using harness::LoopbackServer;
+using harness::LoopbackSocket;
+using harness::Reply;
 
 // Waits for the worker by polling, as the engine does once a frame, and checks
 // that every answer comes inside poll() on this thread.
 class HttpTest : public testing::Test {
  protected:
+  HttpTest() {
+    server.route("/hello", Reply{.body = "hello world"});
+    server.route("/missing", Reply{.status = 404, .body = "{\"error\": \"no such page\"}"});
+    server.route("/big", Reply{.body = std::string(100000, 'x')});
+    server.route("/big-unsized", Reply{.body = std::string(100000, 'x'), .withLength = false});
+    server.route("/redirect", Reply{.status = 302, .extraHeaders = "Location: /hello\r\n"});
+    server.route("/redirect-file",
+                 Reply{.status = 302, .extraHeaders = "Location: file:///etc/hostname\r\n"});
+    server.route("/loop", Reply{.status = 302, .extraHeaders = "Location: /loop\r\n"});
+    server.route("/stall", Reply{.stall = true});
+  }
+
   template <class Done>
   bool pollUntil(Done done, std::chrono::milliseconds limit = 10s) {
     const auto end = std::chrono::steady_clock::now() + limit;
