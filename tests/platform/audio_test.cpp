@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/LogCapture.h"
 #include "harness/TempDir.h"
+#include "harness/WavTone.h"
 #include "platform/files/Log.h"
 
 namespace platform {
@@ -25,48 +27,11 @@ constexpr double frameMs = 1000.0 / 30;
 // The level of the test tone, which the output gives back unchanged at full volume.
 const double toneLevel = 0.5 / std::numbers::sqrt2;
 
-void put16(std::ofstream& out, int v) {
-  out.put(static_cast<char>(v & 255));
-  out.put(static_cast<char>((v >> 8) & 255));
-}
-void put32(std::ofstream& out, std::uint32_t v) {
-  put16(out, static_cast<int>(v & 0xffff));
-  put16(out, static_cast<int>(v >> 16));
-}
-
 // A mono 16-bit WAV of a 1 kHz tone at half scale: a whole number of periods in
 // every millisecond, so that the level of any 10 ms window is the same.
-void writeTone(const std::filesystem::path& file, double ms) {
-  const auto frames = static_cast<std::uint32_t>(ms * rate / 1000);
-  std::ofstream out(file, std::ios::binary);
-  out.write("RIFF", 4);
-  put32(out, 36 + frames * 2);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, 1);  // mono
-  put32(out, rate);
-  put32(out, rate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out.write("data", 4);
-  put32(out, frames * 2);
-  for (std::uint32_t i = 0; i < frames; ++i) {
-    put16(out, static_cast<int>(std::lround(16384 * std::sin(2 * std::numbers::pi * 1000.0 * i / rate))));
-  }
-}
+void writeTone(const std::filesystem::path& file, double ms) { harness::writeTone(file, Millis{ms}, 0.5); }
 
-// Collects log lines while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    log::setSink([this](log::Level, const std::string& line) { lines.push_back(line); });
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  ~LogCapture() { log::setSink(nullptr); }
-  std::vector<std::string> lines;
-};
+using harness::LogCapture;
 
 struct Heard {
   int channel;
@@ -398,7 +363,7 @@ TEST_F(AudioTest, ARealDeviceThatCannotOpenFallsBackToSilence) {
   LogCapture logged;
   Audio audio(clock, {.backend = AudioBackend::Real, .device = "no such device"});
   EXPECT_EQ(audio.backend(), AudioBackend::Silent);
-  EXPECT_THAT(logged.lines, testing::Contains(testing::HasSubstr("runs silently")));
+  EXPECT_THAT(logged.lines(), testing::Contains(testing::HasSubstr("runs silently")));
   const Sound s = audio.loadSound(tone(100));
   audio.play(s, {.onComplete = record()});
   run(audio, 150);
@@ -417,11 +382,11 @@ TEST_F(AudioTest, AFileThatCannotBeReadGivesAnEmptyHandleAndALogLine) {
     EXPECT_FALSE(s);
     EXPECT_EQ(s.duration(), Millis(0));
     EXPECT_EQ(audio.play(s), 0);
-    EXPECT_THAT(logged.lines, testing::ElementsAre(testing::HasSubstr(name)));
+    EXPECT_THAT(logged.lines(), testing::ElementsAre(testing::HasSubstr(name)));
   }
   LogCapture logged;
   EXPECT_FALSE(audio.loadStream(dir / "noise.wav"));
-  EXPECT_EQ(logged.lines.size(), 1U);
+  EXPECT_EQ(logged.lines().size(), 1U);
 }
 
 TEST_F(AudioTest, OggVorbisAndFlacLoadAsSoundsAndStreams) {
