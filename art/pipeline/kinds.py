@@ -180,7 +180,8 @@ def made_picture(path: Path, ctx: Context) -> Path:
 
 class Magick(Kind):
     """ImageMagick on another made picture, named relative to the row's own folder, in content units:
-    `ventBlur.jpg magick from=vent.jpg crop=200,80,120,80 blur=2 [grade=yes] [ops="..."]`."""
+    `ventBlur.jpg magick from=vent.jpg crop=200,80,120,80 blur=2 [grade=yes] [ops="..."]`. Steps that
+    change the picture's shape name the size they give with `size=`."""
 
     code = PICTURE_CODE
 
@@ -205,6 +206,8 @@ class Magick(Kind):
         if "blur" in row.options:
             steps += ["-blur", f"0x{float(row.options['blur']) * s:g}"]
         steps += row.options.get("ops", "").split()
+        if "size" in row.options:
+            size = content_size(row)
         result = ctx.scratch(row.output, ".png")
         run(["convert", picture, *steps, result])
         if row.option("grade", "no") == "yes":

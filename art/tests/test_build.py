@@ -84,13 +84,15 @@ class Pipeline(unittest.TestCase):
         said = self.make("@out data/p\n"
                          "a.png svg art/flat/a.svg size=48x32\n"
                          "corner.png magick from=a.png crop=8,4,20,10 blur=1\n"
-                         "strip.png sheet frames=\"a.png corner.png corner.png\" columns=2\n")
-        self.assertEqual(sum("made" in line for line in said), 3, said)
+                         "strip.png sheet frames=\"a.png corner.png corner.png\" columns=2\n"
+                         "tall.png magick from=a.png size=48x36 ops=\"-resize 100%x112.5%!\"\n")
+        self.assertEqual(sum("made" in line for line in said), 4, said)
         sizes = {name: magick_value(self.root / "data/p" / name, "%wx%h")
-                 for name in ("corner.png", "corner@3x.png", "strip.png", "strip@3x.png")}
-        # A sheet's frames all take the first frame's size.
+                 for name in ("corner.png", "corner@3x.png", "strip.png", "strip@3x.png", "tall.png", "tall@3x.png")}
+        # A sheet's frames all take the first frame's size; steps that reshape a picture name its size.
         self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
-                                 "strip.png": "96x64", "strip@3x.png": "288x192"})
+                                 "strip.png": "96x64", "strip@3x.png": "288x192",
+                                 "tall.png": "48x36", "tall@3x.png": "144x108"})
 
     def test_a_fresh_clone_remakes_textures_but_not_what_was_rendered_with_them(self):
         gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'
