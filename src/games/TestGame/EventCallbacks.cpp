@@ -87,7 +87,10 @@ void EventCallbacks::resetWornItems() {
 // The picture of the scene alone that the main menu shows behind its buttons.
 void EventCallbacks::saveMenuBackdrop() {
   auto& cb = callbacks();
-  if (cb.Game_GetIsInFrontEnd().value_or(false)) return;
+  // The front-end mark, and the screens that are the front end whether or not
+  // they set it: the splash comes before any screen sets the mark.
+  const tandril::Game* game = framework_.runningGame();
+  if (cb.Game_GetIsInFrontEnd().value_or(false) || (game && game->getIsInFrontEnd())) return;
   tandril::Scene* scene = cb.Core_GetCurrentScene();
   if (!scene) return;
   (void)cb.Core_TakeScreenshot({.name = "mainMenuBack", .wholeStage = false, .object = scene->visualRef()});

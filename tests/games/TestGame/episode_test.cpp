@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Tandril/Callbacks.h"
 #include "Tandril/Events.h"
 #include "Tandril/Framework.h"
@@ -21,9 +24,15 @@ using namespace std::chrono_literals;
 using nlohmann::ordered_json;
 
 struct Session {
-  explicit Session(const harness::TempDir& saves) {
+  explicit Session(const harness::TempDir& saves, const char* mode = "final") {
     std::string error;
-    rig = harness::GameRig::create({.saveDir = saves.path(), .game = [] { return brimvale::episodeOne(); }},
+    rig = harness::GameRig::create({.saveDir = saves.path(),
+                                    .game =
+                                        [mode] {
+                                          auto game = brimvale::episodeOne();
+                                          game.tables.buildData["Mode"] = mode;
+                                          return game;
+                                        }},
                                    error);
     EXPECT_TRUE(rig) << error;
     commands = std::make_unique<driver::Commands>(*rig);
@@ -63,6 +72,35 @@ TEST(EpisodeStartUp, ReachesTheSplashWithDefaultSettingsAndTheMenuMusicRising) {
   EXPECT_NEAR(audio.volume(1), 0.3, 1e-6);
 }
 
+// Only the shipped modes start at the splash; the others reset or go straight in.
+TEST(EpisodeStartUp, BuildModeChoosesTheFirstScreen) {
+  const struct {
+    const char* mode;
+    const char* scene;
+    bool resets;
+  } cases[] = {
+      {"testing", "FrontEnd_Splash", false},
+      {"debug", "Ep1_StartingRoom_CameraPuzzle_Box", true},
+      {"Active", "Ep1_StartingRoom_CameraPuzzle_Box", true},
+      {"showcase", "Ep1_StartingRoom_CameraPuzzle_Box", false},
+  };
+  for (const auto& [mode, scene, resets] : cases) {
+    harness::TempDir saves;
+    {
+      Session s(saves, "final");
+      s.run("jump Ep1_StartingRoom");
+      s.run("flag ep1_Progress true");
+      s.callbacks().Game_Save();
+    }
+    Session s(saves, mode);
+    const auto flags = s.flags();
+    EXPECT_EQ(s.run("state")["scene"], scene) << mode;
+    EXPECT_EQ(flags.contains("ep1_Progress"), !resets) << mode;
+    EXPECT_EQ(flags.contains("Global_StartTime"), std::string(scene) != "FrontEnd_Splash") << mode;
+    EXPECT_EQ(flags["Global_MusicVolume"], 0.3) << mode;
+  }
+}
+
 // A quit from the menus keeps the settings and nothing else; running audio is
 // forgotten at the next start, and a chosen silence stays silent.
 TEST(EpisodeStartUp, KeepsTheMenuSettingsAndForgetsRunningAudio) {
@@ -98,6 +136,27 @@ TEST(EpisodeStartUp, KeepsTheMenuSettingsAndForgetsRunningAudio) {
                            "ep1_TvRoom_StaticStreamCreated", "ep1_Reception_Radio_CurrentGlobalChannel"}) {
     EXPECT_EQ(flags.value(flag, ordered_json()), false) << flag;
   }
+}
+
+// The reset empties the photo kinds' folders and removes them, and follows no link
+// out of the photos folder.
+TEST(EpisodeReset, DeletesThePhotosAndNothingALinkLeadsTo) {
+  harness::TempDir saves, elsewhere;
+  std::filesystem::create_directories(elsewhere / "kept");
+  std::ofstream(elsewhere / "kept/precious.jpg") << "x";
+  Session s(saves);
+  const auto documents = s.rig->app().directories().path("", platform::Directory::Documents);
+  std::filesystem::create_directories(documents / "photos/main");
+  std::ofstream(documents / "photos/main/1.jpg") << "x";
+  std::ofstream(documents / "photos/.DS_Store") << "x";
+  std::ofstream(documents / "mainMenuBack.jpg") << "x";
+  std::filesystem::create_directory_symlink(elsewhere / "kept", documents / "photos/linked");
+  s.callbacks().Game_Reset();
+  EXPECT_FALSE(std::filesystem::exists(documents / "photos/main"));
+  EXPECT_FALSE(std::filesystem::exists(documents / "photos/.DS_Store"));
+  EXPECT_FALSE(std::filesystem::exists(documents / "mainMenuBack.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept/precious.jpg")) << "a link is no photo folder";
+  EXPECT_EQ(s.flags()["Global_SFXVolume"], 0.8);
 }
 
 TEST(EpisodeScenes, KeysFollowTheirFoldersSaveForTheExceptions) {
