@@ -11,6 +11,7 @@
 #include "Tandril/Events.h"
 #include "Tandril/Framework.h"
 #include "Tandril/Game.h"
+#include "Tandril/Scene.h"
 #include "driver/Commands.h"
 #include "games/TestGame/Episode.h"
 #include "games/TestGame/config/GameData.h"
@@ -262,6 +263,38 @@ TEST(EpisodeWornItems, PicturesGoWhenTheirFlagIsCleared) {
   s.callbacks().Core_ChangeScene("Ep1_StartingRoom_Bathroom");
   s.run("wait 600");
   EXPECT_FALSE(s.shown("specialGlasses")) << "the worn-item reset of a scene change";
+}
+
+// The torch lights the scene through a mask that follows a drag, within bounds, and
+// goes out when the torch is put away.
+TEST(EpisodeWornItems, TheTorchMaskFollowsADragAndGoesWithTheTorch) {
+  harness::TempDir saves;
+  Session s(saves);
+  s.run("jump Ep1_StartingRoom");
+  s.callbacks().Game_Prepare();
+  s.framework().tandril().engine().events().dispatch(tandril::GameStartedEvent{});
+  s.run("give uvTorch");
+  auto& hooks = *s.game().getEventCallbacks();
+  hooks.onInventoryItemSelected(s.callbacks().Inventory_GetItem(brimvale::items::uvTorch), false);
+  auto& group = s.callbacks().Core_GetCurrentScene()->getVisual();
+  ASSERT_TRUE(group.mask());
+  EXPECT_EQ(std::pair(group.maskX, group.maskY), std::pair(240.0, 160.0));
+  const auto children = group.numChildren();
+  hooks.onInventoryItemSelected(s.callbacks().Inventory_GetItem(brimvale::items::uvTorch), false);
+  EXPECT_EQ(group.numChildren(), children) << "a second selection adds no second layer";
+
+  s.run("tap 300 200");
+  EXPECT_EQ(std::pair(group.maskX, group.maskY), std::pair(240.0, 160.0)) << "a tap does not move it";
+  s.run("down 240 160");
+  s.run("move 470 310");
+  EXPECT_EQ(std::pair(group.maskX, group.maskY), std::pair(380.0, 240.0));
+  s.run("move 200 120");
+  s.run("up 200 120");
+  EXPECT_EQ(std::pair(group.maskX, group.maskY), std::pair(200.0, 120.0));
+
+  hooks.onInventoryItemDeselected();
+  EXPECT_FALSE(group.mask());
+  EXPECT_EQ(group.numChildren(), children - 1);
 }
 
 // Wearing the glasses through a scene change hurts: the picture, the cry, the line.
