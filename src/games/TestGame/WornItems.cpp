@@ -260,7 +260,7 @@ bool EventCallbacks::selectTorch() {
 
 void EventCallbacks::onInventoryItemDeselected() { darkenLitScene(); }
 
-// Steps 1 to 8 of the hurt: the secrets hidden, the glasses' picture gone, the hurt
+// The hurt: the secrets hidden, the glasses' picture gone, the hurt
 // picture shown, a line, a shake of the device, and the picture fading 2000 ms later.
 void EventCallbacks::hurt(bool onSceneChange) {
   auto& cb = callbacks();

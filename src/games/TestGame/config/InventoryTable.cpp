@@ -99,6 +99,7 @@ json views() {
 
 std::vector<std::string> itemIds() {
   std::vector<std::string> ids;
+  ids.reserve(itemRows.size());
   for (const auto& item : itemRows) ids.emplace_back(item.id);
   return ids;
 }
