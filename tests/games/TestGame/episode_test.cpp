@@ -97,7 +97,9 @@ TEST(EpisodeStartUp, BuildModeChoosesTheFirstScreen) {
     const auto flags = s.flags();
     EXPECT_EQ(s.run("state")["scene"], scene) << mode;
     EXPECT_EQ(flags.contains("ep1_Progress"), !resets) << mode;
-    EXPECT_EQ(flags.contains("Global_StartTime"), std::string(scene) != "FrontEnd_Splash") << mode;
+    const bool started = std::string(scene) != "FrontEnd_Splash";
+    EXPECT_EQ(flags.contains("Global_StartTime"), started) << mode;
+    EXPECT_EQ(flags.value("Global_MusicPlaying", false), started) << "the in-game music, " << mode;
     EXPECT_EQ(flags["Global_MusicVolume"], 0.3) << mode;
   }
 }
