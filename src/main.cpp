@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "Application.h"
+#include "games/TestGame/Episode.h"
 #include "platform/time/Clock.h"
 
 int main(int argc, char** argv) {
@@ -37,8 +38,8 @@ int main(int argc, char** argv) {
   }
   platform::SystemClock clock;
   std::string error;
-  auto app =
-      brimvale::Application::create(options, {clock, static_cast<std::uint64_t>(clock.wallSeconds())}, error);
+  auto app = brimvale::Application::create(options, {clock, static_cast<std::uint64_t>(clock.wallSeconds())},
+                                           error, brimvale::episodeOne());
   if (!app) {
     std::fprintf(stderr, "brimvale: %s\n", error.c_str());
     return 1;

@@ -41,6 +41,8 @@ Framework::Framework(const Services& services, platform::Widgets& widgets, const
                            [&links](const std::string& url) { return links.open(url); }},
       wisket::Core::librarySystems());
   lexora_ = std::make_unique<Lexora>(dirs.root(Directory::Resources));
+  // Read before the framework object, which starts the tables in English.
+  lexora_->initiate();
   audio_ = std::make_unique<AudioManager>(services_.audio, services_.engine.timers(), dirs,
                                           [this] { return numberFlag("Global_SFXVolume", 0.8); });
   audio_->observe(&services_.engine.observations());
@@ -78,7 +80,6 @@ Framework::Framework(const Services& services, platform::Widgets& widgets, const
                                             .audio = audio_.get(),
                                             .music = music_.get(),
                                             .lexora = lexora_.get()});
-  lexora_->initiate();
 }
 
 Framework::~Framework() {

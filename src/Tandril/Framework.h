@@ -64,6 +64,7 @@ class Framework {
   [[nodiscard]] Olnar& olnar() { return *olnar_; }
   [[nodiscard]] wisket::Core& core() { return *core_; }
   [[nodiscard]] const GameDefinition& game() const { return game_; }
+  [[nodiscard]] const Services& services() const { return services_; }
   [[nodiscard]] Game* runningGame();
 
   // The game's flag as a number, or a fallback: the volumes read them.

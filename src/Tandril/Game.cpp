@@ -160,7 +160,10 @@ bool Game::getIsInFrontEnd() const {
 }
 
 void Game::save() {
-  if (getIsInFrontEnd()) return;
+  if (getIsInFrontEnd()) {
+    saveFrontEndFlags();
+    return;
+  }
   std::vector<OlnarBox*> boxes;
   if (flagBox_) {
     refill(*flagBox_, flags_);
@@ -182,6 +185,21 @@ void Game::save() {
   }
   if (gameBox_) boxes.push_back(gameBox_);
   if (inventory_) boxes.push_back(inventory_->storeHeldItems());
+  olnar_.saveTogether(boxes);
+}
+
+// The rest of the stored flags stay as the last save in play left them.
+void Game::saveFrontEndFlags() {
+  if (!flagBox_ || data_.frontEndFlags.empty()) return;
+  for (const auto& name : data_.frontEndFlags) {
+    const auto it = flags_.find(name);
+    if (it == flags_.end()) {
+      flagBox_->remove(name);
+    } else {
+      flagBox_->store(name, it->second.toJson());
+    }
+  }
+  const std::array<OlnarBox*, 1> boxes{flagBox_};
   olnar_.saveTogether(boxes);
 }
 

@@ -31,6 +31,9 @@ struct GameData {
   Value inventory;
   OverlayLookup overlays;
   std::function<std::unique_ptr<EventCallbacks>(Tandril&)> makeEventCallbacks;
+  // Flags that the front-end screens change and that a save writes even there,
+  // where nothing else is written: the settings chosen in the menus.
+  std::vector<std::string> frontEndFlags;
 };
 
 class Game final : public GameInterface {
@@ -74,8 +77,8 @@ class Game final : public GameInterface {
 
   // Whether one of the six front-end screens that never save is current.
   [[nodiscard]] bool getIsInFrontEnd() const;
-  // Writes every box as one save; nothing in the front end. A failed write is
-  // logged, and the last good save stays.
+  // Writes every box as one save; in the front end only the front-end flags. A
+  // failed write is logged, and the last good save stays.
   void save() override;
 
   // Starts hearing the game's events: pick-ups, game start, scene changes and the
@@ -126,6 +129,7 @@ class Game final : public GameInterface {
 
  private:
   OlnarBox* openBox(const std::string& name);
+  void saveFrontEndFlags();
   RecordRef dataBox(const std::string& name);
   void onKey(const platform::KeyEvent& e);
   void deletePhotographs();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "driver/Commands.h"
+#include "games/TestGame/Episode.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Drives the game headless: commands on standard input, JSON answers on standard output."};
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   }
   options.saveDir = saveDir;
+  options.game = [] { return brimvale::episodeOne(); };
   if (!dataDir.empty()) options.dataDir = dataDir;
   if (!size.empty()) {
     std::smatch m;

@@ -1,0 +1,38 @@
+#include "games/TestGame/Episode.h"
+
+#include "games/TestGame/EventCallbacks.h"
+#include "games/TestGame/Startup.h"
+#include "games/TestGame/config/GameData.h"
+
+namespace brimvale {
+
+namespace {
+
+// The flags the menus change, written even while a front-end screen is current,
+// so that a quit from the menus keeps them.
+const std::vector<std::string> menuSettings{"Global_BrightnessLevel", "Global_MusicVolume",
+                                            "Global_SFXVolume", "currentLanguage"};
+
+}  // namespace
+
+tandril::GameDefinition episodeOne() {
+  tandril::GameDefinition game;
+  game.name = "TestGame";
+  game.tables = {.appData = config::appData(), .buildData = config::buildData()};
+  game.resources = config::resourceTable();
+  game.data = [](tandril::Framework& framework) {
+    tandril::GameData data;
+    data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());
+    data.inventory = config::inventoryTable();
+    data.overlays = [&framework](const std::string& name) { return framework.resources().getOverlay(name); };
+    data.makeEventCallbacks = [&framework](tandril::Tandril&) -> std::unique_ptr<tandril::EventCallbacks> {
+      return std::make_unique<EventCallbacks>(framework);
+    };
+    data.frontEndFlags = menuSettings;
+    return data;
+  };
+  game.start = startGame;
+  return game;
+}
+
+}  // namespace brimvale
