@@ -114,31 +114,22 @@ void HudScript::load(const tandril::Value&) {
 
   if (cb().Game_GetFlag(tutorialStageFlag).isNil()) cb().Game_SetFlag(tutorialStageFlag, 1);
 
-  wire("backButton", {.ignored = [this] { return !tandril().inputOpen(); },
-                      .began = [this] { scene().getElement("backButton")->showComponent("over"); },
-                      .completed =
-                          [this] {
-                            scene().getElement("backButton")->hideComponent("over");
-                            onBackButtonPress();
-                          }});
+  const auto locked = [this] { return !tandril().inputOpen(); };
+  const auto lockedOrResting = [this](const char* name) {
+    return [this, name] { return !tandril().inputOpen() || !scene().getElement(name)->isEnabled(); };
+  };
+  const auto pressedLook = [this](const char* name) {
+    return [this, name] { scene().getElement(name)->showComponent("over"); };
+  };
+  wire("backButton", {.ignored = locked, .began = pressedLook("backButton"), .completed = [this] {
+                        scene().getElement("backButton")->hideComponent("over");
+                        onBackButtonPress();
+                      }});
   wire("inventoryButton",
        {.ignored = [] { return false; }, .began = {}, .completed = [this] { toggleInventory(); }});
-  wire("cameraButton",
-       {.ignored =
-            [this] { return !tandril().inputOpen() || !scene().getElement("cameraButton")->isEnabled(); },
-        .began = [this] { scene().getElement("cameraButton")->showComponent("over"); },
-        .completed =
-            [this] {
-              if (photosNamedTwice()) {
-                takePhotoEx();
-              } else {
-                takePhoto();
-              }
-              SceneElement* button = scene().getElement("cameraButton");
-              button->hideComponent("over");
-              button->disable();
-              enableAgainLater("cameraButton");
-            }});
+  wire("cameraButton", {.ignored = lockedOrResting("cameraButton"),
+                        .began = pressedLook("cameraButton"),
+                        .completed = [this] { onCameraButtonPress(); }});
   wire("photoAlbumButton", {.ignored =
                                 [this] {
                                   return !scene().getElement("photoAlbumButton")->isEnabled() ||
@@ -146,29 +137,16 @@ void HudScript::load(const tandril::Value&) {
                                 },
                             .began = {},
                             .completed = [this] { togglePhotoAlbum(); }});
-  wire(
-      "homeButton",
-      {.ignored = [this] { return !tandril().inputOpen() || !scene().getElement("homeButton")->isEnabled(); },
-       .began =
-           [this] {
-             homeButtonFrames_ = 1;
-             scene().getElement("homeButton")->showComponent("over");
-           },
-       .completed =
-           [this] {
-             onHomeButtonPress();
-             // The game may be gone now; the button is then an inert record.
-             SceneElement* button = scene().getElement("homeButton");
-             button->disable();
-             button->hideComponent("over");
-             enableAgainLater("homeButton");
-           }});
-  wire("submitButton",
-       {.ignored =
-            [this] { return !tandril().inputOpen() || !scene().getElement("submitButton")->isEnabled(); },
-        .began = [this] { scene().getElement("submitButton")->showComponent("over"); },
-        .completed = [this] { onSubmitButtonPress(); }});
-
+  wire("homeButton", {.ignored = lockedOrResting("homeButton"),
+                      .began =
+                          [this] {
+                            homeButtonFrames_ = 1;
+                            scene().getElement("homeButton")->showComponent("over");
+                          },
+                      .completed = [this] { onHomeButtonPress(); }});
+  wire("submitButton", {.ignored = lockedOrResting("submitButton"),
+                        .began = pressedLook("submitButton"),
+                        .completed = [this] { onSubmitButtonPress(); }});
   if (SceneElement* inventory = scene().getElement("inventoryButton")) {
     const bool open = cb().Inventory_IsOpen() == true;
     inventory->showComponent(open ? "inventoryOpenButton" : "inventoryClosedButton");
@@ -290,6 +268,26 @@ void HudScript::onHomeButtonPress() {
   } else {
     returnHome();
   }
+  // The game may be gone now; the button is then an inert record.
+  rest("homeButton");
+}
+
+void HudScript::onCameraButtonPress() {
+  if (photosNamedTwice()) {
+    takePhotoEx();
+  } else {
+    takePhoto();
+  }
+  rest("cameraButton");
+}
+
+// Released, and deaf to presses for half a second.
+void HudScript::rest(const std::string& name) {
+  if (SceneElement* button = scene().getElement(name)) {
+    button->hideComponent("over");
+    button->disable();
+  }
+  enableAgainLater(name);
 }
 
 void HudScript::returnHome() {
@@ -303,11 +301,7 @@ void HudScript::returnHome() {
 void HudScript::onSubmitButtonPress() {
   cb().Audio_PlaySFX("button6");
   tandril().engine().events().dispatch(SubmitButtonPressedEvent{});
-  if (SceneElement* button = scene().getElement("submitButton")) {
-    button->disable();
-    button->hideComponent("over");
-  }
-  enableAgainLater("submitButton");
+  rest("submitButton");
 }
 
 void HudScript::takePhoto() {
@@ -350,6 +344,12 @@ void HudScript::updatePhotoAlbumIcon() {
   if (!hasCamera()) return;
   SceneElement* album = scene().getElement("photoAlbumButton");
   if (!album) return;
+  // A hidden button, both of its icons hidden, stays hidden.
+  const auto iconShown = [album](const char* icon) {
+    const tandril::Component* c = album->getComponent(icon);
+    return c && c->getVisual() && c->getVisual()->isVisible;
+  };
+  if (!iconShown("photoAlbumOpenButton") && !iconShown("photoAlbumClosedButton")) return;
   const bool open = cb().Core_IsOverlaySceneLoaded(albumKey);
   album->showComponent(open ? "photoAlbumOpenButton" : "photoAlbumClosedButton");
   album->hideComponent(open ? "photoAlbumClosedButton" : "photoAlbumOpenButton");

@@ -52,6 +52,7 @@ class HudScript final : public tandril::SceneCode {
   // The button presses and what they lead to.
   void onBackButtonPress();
   void onHomeButtonPress();
+  void onCameraButtonPress();
   void onSubmitButtonPress();
   void goToPreviousScreen();
   void toggleInventory();
@@ -83,6 +84,7 @@ class HudScript final : public tandril::SceneCode {
     std::function<void()> completed;
   };
   void wire(const std::string& name, Button button);
+  void rest(const std::string& name);
   void enableAgainLater(const std::string& name);
   void onSceneChange(const std::string& key);
   void onKey(const platform::KeyEvent& e);

@@ -115,6 +115,7 @@ class HudScriptTest : public ::testing::Test {
       d.scenes = {{"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
                   {"Ep1_StartingRoom", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
                   {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
+                  {"Ep1_Reception_Radio", {"scenes.radio.main", "scenes/corridor/layout.dat", std::nullopt}},
                   {"FrontEnd_MainMenu", {"scenes.menu.main", "scenes/menu/layout.dat", std::nullopt}},
                   {"PhotoAlbum", {"scenes.album.main", "scenes/album/layout.dat", std::nullopt}}};
       d.inventory = inventoryTable();
@@ -328,6 +329,18 @@ TEST_F(HudScriptTest, TheCameraAndAlbumButtonsComeBackWithANewHud) {
   ASSERT_NE(script(), nullptr);
   EXPECT_TRUE(shows("cameraButton", "default"));
   EXPECT_TRUE(shows("photoAlbumButton", "photoAlbumClosedButton"));
+}
+
+TEST_F(HudScriptTest, TheRadioScreenHidesTheAlbumButtonUntilTheNextScene) {
+  ASSERT_TRUE(rig);
+  rig->wait(300ms);
+  pickUpCamera();
+  go("Ep1_Reception_Radio");
+  EXPECT_FALSE(shows("photoAlbumButton", "photoAlbumClosedButton"));
+  EXPECT_TRUE(shows("cameraButton", "default")) << "the camera keeps its state";
+  go("Ep1_Corridor");
+  EXPECT_TRUE(shows("photoAlbumButton", "photoAlbumClosedButton"));
+  EXPECT_FALSE(shows("photoAlbumButton", "photoAlbumOpenButton"));
 }
 
 }  // namespace
