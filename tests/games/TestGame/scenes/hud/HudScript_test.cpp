@@ -64,6 +64,15 @@ class Album final : public tandril::SceneCode {
   using SceneCode::SceneCode;
 };
 
+// The first room names its scene and has no way back.
+class FirstRoom final : public tandril::SceneCode {
+ public:
+  explicit FirstRoom(tandril::Scene& scene) : SceneCode(scene) {
+    scene.setName("StartingRoom");
+    scene.setHideBackButtonOnLoad(true);
+  }
+};
+
 Value inventoryTable() {
   const auto image = [](const char* file, double w, double h) {
     return json{{"image", std::string("images/hud/") + file}, {"width", w}, {"height", h}};
@@ -104,6 +113,7 @@ class HudScriptTest : public ::testing::Test {
     brimvale::registerHud(g.registry,
                           [this](tandril::Callbacks&, PhotoNames names) { photos.push_back(names); });
     g.registry.add<Album>("scenes.album.main", "PhotoAlbum");
+    g.registry.add<FirstRoom>("scenes.room.main");
     g.resources = Value::fromJson({{"imageSheets",
                                     {{"inventoryIcons",
                                       {{"path", "images/hud/inventoryIcons.png"},
@@ -171,9 +181,11 @@ TEST_F(HudScriptTest, AQuarterSecondAfterTheStartTheButtonsLieInTheCornersOverTh
   EXPECT_EQ(script(), nullptr) << "no HUD before 250 ms";
   rig->wait(300ms);
   ASSERT_NE(script(), nullptr);
-  for (const Point p : {back, home, inventoryButton}) EXPECT_NE(pixel(p), floorColour) << p.x << "," << p.y;
-  // No camera yet: its two buttons are not there, and the room shows through.
-  for (const Point p : {camera, album}) EXPECT_EQ(pixel(p), floorColour) << p.x << "," << p.y;
+  for (const Point p : {home, inventoryButton}) EXPECT_NE(pixel(p), floorColour) << p.x << "," << p.y;
+  // No camera yet, and no way back from the first room: the room shows through.
+  for (const Point p : {back, camera, album}) EXPECT_EQ(pixel(p), floorColour) << p.x << "," << p.y;
+  go("Ep1_Corridor");
+  EXPECT_NE(pixel(back), floorColour);
   EXPECT_EQ(pixel({240, 160}), floorColour);
   EXPECT_TRUE(shows("inventoryButton", "inventoryClosedButton"));
   EXPECT_FALSE(shows("inventoryButton", "inventoryOpenButton"));
@@ -280,6 +292,7 @@ TEST_F(HudScriptTest, TheHudStaysAcrossSceneChangesAndIsNeverLeftHidden) {
 TEST_F(HudScriptTest, TheCameraComesWithItsItemTakesOnePhotoPerHalfSecondAndTheAlbumToggles) {
   ASSERT_TRUE(rig);
   rig->wait(300ms);
+  go("Ep1_Corridor");
   pickUpCamera();
   EXPECT_EQ(cb().Game_GetFlag("hasCamera"), Value(true));
   EXPECT_NE(pixel(camera), floorColour);
@@ -329,6 +342,18 @@ TEST_F(HudScriptTest, TheCameraAndAlbumButtonsComeBackWithANewHud) {
   ASSERT_NE(script(), nullptr);
   EXPECT_TRUE(shows("cameraButton", "default"));
   EXPECT_TRUE(shows("photoAlbumButton", "photoAlbumClosedButton"));
+}
+
+TEST_F(HudScriptTest, ClosingTheAlbumShowsTheWayBackExceptInTheFirstRoom) {
+  ASSERT_TRUE(rig);
+  rig->wait(300ms);
+  pickUpCamera();
+  EXPECT_FALSE(shows("backButton", "default"));
+  rig->tap(album);
+  rig->wait(100ms);
+  rig->tap(album);
+  EXPECT_FALSE(cb().Core_IsOverlaySceneLoaded("PhotoAlbum"));
+  EXPECT_FALSE(shows("backButton", "default")) << "the first room has no way back";
 }
 
 TEST_F(HudScriptTest, TheRadioScreenHidesTheAlbumButtonUntilTheNextScene) {
