@@ -86,7 +86,7 @@ int HudScript::tutorialStage() const {
 
 bool HudScript::isTall() const { return tandril().isTallNonAndroidDisplay(); }
 
-bool HudScript::photosNamedTwice() const {
+bool HudScript::isAndroidOrMac() const {
   const std::string_view platform = tandril().services().system.platformName();
   return platform == "Android" || platform == "Mac OS X";
 }
@@ -102,18 +102,28 @@ bool HudScript::isShown(const std::string& name) const {
 // Load -------------------------------------------------------------------------
 
 void HudScript::load(const tandril::Value&) {
-  const bool iPad = tandril().services().system.model() == "iPad";
+  placeHints();
+  if (cb().Game_GetFlag(tutorialStageFlag).isNil()) cb().Game_SetFlag(tutorialStageFlag, 1);
+  wireButtons();
+  setFirstLooks();
+  placeButtons();
+}
+
+bool HudScript::isIPad() const { return tandril().services().system.model() == "iPad"; }
+
+void HudScript::placeHints() {
+  const bool iPad = isIPad();
   for (SceneElement* e : scene().getElementsWithComponent(tutorialHint)) {
     if (iPad) {
       if (e->y < 60) e->y -= 20;
       if (e->y > 200) e->y += 20;
       if (e->name == hint(7)) e->x -= 20;
     }
-    if (photosNamedTwice() && e->name == hint(7)) e->setPosition(255, 120);
+    if (isAndroidOrMac() && e->name == hint(7)) e->setPosition(255, 120);
   }
+}
 
-  if (cb().Game_GetFlag(tutorialStageFlag).isNil()) cb().Game_SetFlag(tutorialStageFlag, 1);
-
+void HudScript::wireButtons() {
   const auto locked = [this] { return !tandril().inputOpen(); };
   const auto lockedOrResting = [this](const char* name) {
     return [this, name] { return !tandril().inputOpen() || !scene().getElement(name)->isEnabled(); };
@@ -133,7 +143,7 @@ void HudScript::load(const tandril::Value&) {
   wire("photoAlbumButton", {.ignored =
                                 [this] {
                                   return !scene().getElement("photoAlbumButton")->isEnabled() ||
-                                         (!tandril().inputOpen() && !photosNamedTwice());
+                                         (!tandril().inputOpen() && !isAndroidOrMac());
                                 },
                             .began = {},
                             .completed = [this] { togglePhotoAlbum(); }});
@@ -147,6 +157,9 @@ void HudScript::load(const tandril::Value&) {
   wire("submitButton", {.ignored = lockedOrResting("submitButton"),
                         .began = pressedLook("submitButton"),
                         .completed = [this] { onSubmitButtonPress(); }});
+}
+
+void HudScript::setFirstLooks() {
   if (SceneElement* inventory = scene().getElement("inventoryButton")) {
     const bool open = cb().Inventory_IsOpen() == true;
     inventory->showComponent(open ? "inventoryOpenButton" : "inventoryClosedButton");
@@ -172,8 +185,10 @@ void HudScript::load(const tandril::Value&) {
   for (const char* name : {"homeButton", "submitButton"}) {
     if (SceneElement* e = scene().getElement(name)) e->enable();
   }
+}
 
-  if (iPad) {
+void HudScript::placeButtons() {
+  if (isIPad()) {
     for (const char* name : {"inventoryButton", "cameraButton", "photoAlbumButton", "backButton"}) {
       if (SceneElement* e = scene().getElement(name)) e->y += 20;
     }
@@ -273,7 +288,7 @@ void HudScript::onHomeButtonPress() {
 }
 
 void HudScript::onCameraButtonPress() {
-  if (photosNamedTwice()) {
+  if (isAndroidOrMac()) {
     takePhotoEx();
   } else {
     takePhoto();

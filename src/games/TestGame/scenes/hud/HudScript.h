@@ -83,6 +83,10 @@ class HudScript final : public tandril::SceneCode {
     std::function<void()> began;
     std::function<void()> completed;
   };
+  void placeHints();
+  void wireButtons();
+  void setFirstLooks();
+  void placeButtons();
   void wire(const std::string& name, Button button);
   void rest(const std::string& name);
   void enableAgainLater(const std::string& name);
@@ -94,8 +98,9 @@ class HudScript final : public tandril::SceneCode {
   [[nodiscard]] bool hasCamera() const;
   [[nodiscard]] int tutorialStage() const;
   [[nodiscard]] bool isTall() const;
-  // Android and the desktop Mac: hyphenated photo names, an album button that the lock does not hold.
-  [[nodiscard]] bool photosNamedTwice() const;
+  [[nodiscard]] bool isIPad() const;
+  // Hyphenated photo names, and an album button that the input lock does not hold.
+  [[nodiscard]] bool isAndroidOrMac() const;
   [[nodiscard]] bool isShown(const std::string& name) const;
 
   PhotoCapture capture_;
