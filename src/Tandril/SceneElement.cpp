@@ -174,6 +174,7 @@ void SceneElement::update() {
 }
 
 bool SceneElement::tap(const platform::TapEvent& e) {
+  if (touchHandler_) return blockTaps;
   if (!tandril_.inputOpen()) return true;
   if (!enabled_) return blockTaps;
   tandril_.engine().events().dispatch(SceneElementTapEvent{this, e.numTaps});
@@ -181,6 +182,12 @@ bool SceneElement::tap(const platform::TapEvent& e) {
 }
 
 bool SceneElement::touch(const platform::TouchEvent& e) {
+  if (touchHandler_) {
+    // The handler may leave the scene: hold it and the element while it runs.
+    const auto keep = shared_from_this();
+    const TouchHandler handler = touchHandler_;
+    return handler(e);
+  }
   if (!tandril_.inputOpen()) return true;
   if (!enabled_) return blockTouch;
   // Hold the element: a handler may leave the scene.
@@ -271,6 +278,7 @@ void SceneElement::cleanUp() {
   for (const auto& c : components_) c->cleanUp();
   tapListener_.reset();
   touchListener_.reset();
+  touchHandler_ = nullptr;
   if (visual_) visual_->removeSelf();
   visual_.reset();
 }

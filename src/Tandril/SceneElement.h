@@ -5,6 +5,7 @@
 // speech or description, then tell the scene code.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,13 @@ class SceneElement : public std::enable_shared_from_this<SceneElement> {
   bool tap(const platform::TapEvent& e);
   bool touch(const platform::TouchEvent& e);
   void press(const platform::TouchEvent& e);
+
+  // Scene code that draws its own buttons takes over the element's touches: the
+  // handler gets every touch and answers whether it claimed it, taps are blocked
+  // as the element blocks them, and no element events are raised. An empty
+  // handler gives the ordinary handling back.
+  using TouchHandler = std::function<bool(const platform::TouchEvent&)>;
+  void replaceTouchHandling(TouchHandler handler) { touchHandler_ = std::move(handler); }
 
   // Appends and puts its display object on top of the element's.
   Component& addComponent(std::unique_ptr<Component> component);
@@ -101,6 +109,7 @@ class SceneElement : public std::enable_shared_from_this<SceneElement> {
   bool enabled_ = true;
   bool cleanedUp_ = false;
   bool focusMark_ = false;
+  TouchHandler touchHandler_;
 };
 
 using SceneElementRef = std::shared_ptr<SceneElement>;
