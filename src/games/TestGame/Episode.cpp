@@ -3,6 +3,7 @@
 #include "games/TestGame/EventCallbacks.h"
 #include "games/TestGame/Startup.h"
 #include "games/TestGame/config/GameData.h"
+#include "games/TestGame/scenes/hud/HudScript.h"
 
 namespace brimvale {
 
@@ -20,6 +21,8 @@ tandril::GameDefinition episodeOne() {
   game.name = "TestGame";
   game.tables = {.appData = config::appData(), .buildData = config::buildData()};
   game.resources = config::resourceTable();
+  // Each area of the game registers its screens' code.
+  registerHud(game.registry);
   game.data = [](tandril::Framework& framework) {
     tandril::GameData data;
     data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());
