@@ -1,6 +1,7 @@
 // The main menu: start or continue, the other front-end screens, the maker's
 // other games and the next two episodes, over a dimmed picture of the last
 // screen played. Buttons glow while held and act on release.
+#include "games/TestGame/scenes/frontend/FrontEndPopup.h"
 #include "games/TestGame/scenes/frontend/FrontEndScreen.h"
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
@@ -69,7 +70,14 @@ class MainMenu final : public FrontEndScreen {
     }
   }
 
+  // The box lies on the stage, above the screen: it is kept above whatever is
+  // added later.
+  void update() override {
+    if (popup_) popup_->toFront();
+  }
+
   void cleanUp() override {
+    popup_.reset();
     if (backdrop_) backdrop_->removeSelf();
     backdrop_.reset();
   }
@@ -108,9 +116,35 @@ class MainMenu final : public FrontEndScreen {
     } else if (name == "appGratis") {
       callbacks().System_OpenUrl(callbacks().System_GetSetting("links/promotion"));
     } else if (name == "exitButton") {
-      callbacks().Game_Save();
-      callbacks().System_RequestExit();
+      askToLeave();
     }
+  }
+
+  void askToLeave() {
+    if (popup_) return;
+    popup_ = std::make_shared<FrontEndPopup>(
+        tandril(),
+        PopupTexts{"FrontEnd_ExitGameAlert_Title", "FrontEnd_ExitGameAlert_Caption",
+                   "FrontEnd_ExitGameAlert_Yes", "FrontEnd_ExitGameAlert_No"},
+        [this] {
+          play("menuButton");
+          closePopup();
+          callbacks().Game_Save();
+          callbacks().System_RequestExit();
+        },
+        [this] {
+          play("menuButton");
+          closePopup();
+        });
+  }
+
+  // An answer closes the box from inside its own button: the box is hidden now
+  // and dropped once the touch is over.
+  void closePopup() {
+    if (!popup_) return;
+    popup_->group().isVisible = false;
+    tandril().performWithDelay(
+        Millis{0}, [closing = std::move(popup_)](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
   }
 
   [[nodiscard]] bool started() const { return callbacks().Game_GetFlag(gameStarted).truthy(); }
@@ -219,6 +253,7 @@ class MainMenu final : public FrontEndScreen {
   }
 
   tandril::SceneElement* held_ = nullptr;
+  std::shared_ptr<FrontEndPopup> popup_;
   std::shared_ptr<platform::Picture> backdrop_;
 };
 

@@ -14,6 +14,7 @@
 #include "harness/GameRig.h"
 #include "harness/TempDir.h"
 #include "platform/Engine.h"
+#include "platform/files/Directories.h"
 
 namespace {
 
@@ -202,6 +203,52 @@ TEST_F(FrontEnd, MenuShowsTheControlsWhoseAddressIsSet) {
   EXPECT_TRUE(shown("episode2"));
   EXPECT_TRUE(shown("episode3"));
   EXPECT_EQ(element("episode2").x, 72);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEnd, QuitAsksFirstAndEndsOnlyOnYes) {
+  start();
+  toMenu();
+  ASSERT_TRUE(shown("exitButton"));  // the desktop device is a Windows one
+  const auto& quit = element("exitButton");
+  rig->tap({quit.x, quit.y});
+  shot("exitPopup");
+  const auto texts = rig->visibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Leave Brimvale?"), texts.end());
+  rig->tap({240, 40});  // outside the box: the shield takes it
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  rig->tap({240 + 45, 160 + 45});  // No
+  rig->wait(Millis{100});
+  const auto after = rig->visibleTexts();
+  EXPECT_EQ(std::find(after.begin(), after.end(), "Leave Brimvale?"), after.end());
+  EXPECT_FALSE(rig->engine().exitRequested());
+  rig->tap({quit.x, quit.y});
+  rig->tap({240 - 45, 160 + 45});  // Yes
+  EXPECT_TRUE(rig->engine().exitRequested());
+}
+
+// The promotion comes when the advert flag asks for it, on every other launch.
+TEST_F(FrontEnd, PromotionComesOnAskingAndBackLeadsToTheMenuWithoutAMarker) {
+  start();
+  const auto& dirs = rig->app().directories();
+  write(dirs.path("advert.dat", platform::Directory::Temporary), "a");
+  rig->wait(Millis{3000});
+  ASSERT_EQ(scene(), "FrontEnd_AppGratis");
+  shot("appGratis");
+  EXPECT_FALSE(fs::exists(dirs.path("advert.dat", platform::Directory::Temporary)));
+  EXPECT_TRUE(fs::exists(dirs.path("appGratisViewedLastTime.dat", platform::Directory::Documents)));
+  EXPECT_FALSE(shown("cancel"));
+  EXPECT_FALSE(shown("callToAction")) << "no page to open is set";
+  const auto& back = element("back");
+  rig->tap({back.x, back.y});
+  rig->wait(Millis{1500});
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  EXPECT_FALSE(fs::exists(dirs.path("dontShowAppGratis.dat", platform::Directory::Documents)));
+  std::ifstream count(dirs.path("appGratisCount.dat", platform::Directory::Documents));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(count), {}), "1");
 }
 
 }  // namespace
