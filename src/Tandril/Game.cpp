@@ -20,6 +20,8 @@ namespace tandril {
 
 namespace {
 
+constexpr std::array settingsFlags{"Global_BrightnessLevel", "Global_MusicVolume", "Global_SFXVolume",
+                                   "currentLanguage"};
 constexpr std::array<std::string_view, 6> silentFrontEnd{"FrontEnd_Splash",   "FrontEnd_TapAnywhere",
                                                          "FrontEnd_MainMenu", "FrontEnd_Options",
                                                          "FrontEnd_Credits",  "FrontEnd_Hints"};
@@ -160,7 +162,10 @@ bool Game::getIsInFrontEnd() const {
 }
 
 void Game::save() {
-  if (getIsInFrontEnd()) return;
+  if (getIsInFrontEnd()) {
+    saveSettings();
+    return;
+  }
   std::vector<OlnarBox*> boxes;
   if (flagBox_) {
     refill(*flagBox_, flags_);
@@ -182,6 +187,22 @@ void Game::save() {
   }
   if (gameBox_) boxes.push_back(gameBox_);
   if (inventory_) boxes.push_back(inventory_->storeHeldItems());
+  olnar_.saveTogether(boxes);
+}
+
+// The front end's menus change the settings, and the player may quit from there:
+// those flags alone are written, over the flags of the last save in play.
+void Game::saveSettings() {
+  if (!flagBox_) return;
+  for (const char* name : settingsFlags) {
+    const Value value = getFlag(name);
+    if (value.isNil()) {
+      flagBox_->remove(name);
+    } else {
+      flagBox_->store(name, value.toJson());
+    }
+  }
+  OlnarBox* const boxes[] = {flagBox_};
   olnar_.saveTogether(boxes);
 }
 

@@ -125,6 +125,7 @@ class Game final : public GameInterface {
   void release(std::shared_ptr<void> object);
 
  private:
+  void saveSettings();
   OlnarBox* openBox(const std::string& name);
   RecordRef dataBox(const std::string& name);
   void onKey(const platform::KeyEvent& e);

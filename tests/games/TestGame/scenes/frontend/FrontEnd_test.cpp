@@ -77,7 +77,8 @@ tandril::GameDefinition frontEndGame() {
 
 struct FrontEnd : testing::Test {
   void start(const json& settings = json::object()) {
-    writeData(data.path(), settings);
+    if (!fs::exists(data / "settings.json")) writeData(data.path(), settings);
+    rig.reset();
     std::string error;
     rig = harness::GameRig::create({.saveDir = saves.path(), .dataDir = data.path(), .game = frontEndGame},
                                    error);
@@ -209,7 +210,7 @@ TEST_F(FrontEnd, MenuShowsTheControlsWhoseAddressIsSet) {
 
 namespace {
 
-TEST_F(FrontEnd, QuitAsksFirstAndEndsOnlyOnYes) {
+TEST_F(FrontEnd, QuitAsksFirstAndKeepsTheSettingsChangedInTheMenu) {
   start();
   toMenu();
   ASSERT_TRUE(shown("exitButton"));  // the desktop device is a Windows one
@@ -226,8 +227,17 @@ TEST_F(FrontEnd, QuitAsksFirstAndEndsOnlyOnYes) {
   EXPECT_EQ(std::find(after.begin(), after.end(), "Leave Brimvale?"), after.end());
   EXPECT_FALSE(rig->engine().exitRequested());
   rig->tap({quit.x, quit.y});
+  calls().Game_SetFlag("Global_MusicVolume", 0);
+  calls().Game_SetFlag("ep1_Game_HasBeenStarted", true);
   rig->tap({240 - 45, 160 + 45});  // Yes
   EXPECT_TRUE(rig->engine().exitRequested());
+
+  start();  // the next launch: the setting changed in the menu is kept, nothing else
+  EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0);
+  EXPECT_FALSE(calls().Game_GetFlag("ep1_Game_HasBeenStarted").truthy());
+  toMenu();
+  EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0) << "a stored 0 is set";
+  EXPECT_TRUE(shown("startButton"));
 }
 
 // The promotion comes when the advert flag asks for it, on every other launch.
