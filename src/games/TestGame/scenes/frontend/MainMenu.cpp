@@ -156,7 +156,7 @@ class MainMenu final : public FrontEndScreen {
   // The saved screen, unless the game was finished or the record names no screen
   // of the game: a front-end key or one that no longer exists starts the room again.
   [[nodiscard]] std::string continueTarget() const {
-    const std::string saved = callbacks().Game_GetFlag(lastScreen).asString();
+    std::string saved = callbacks().Game_GetFlag(lastScreen).asString();
     if (callbacks().Game_GetFlag(gameFinished).truthy() || saved.empty() || saved.starts_with("FrontEnd_") ||
         tandril().getSceneData(saved) == nullptr) {
       return firstRoom;
@@ -226,7 +226,7 @@ class MainMenu final : public FrontEndScreen {
   // Where an episode's banner leads; empty when nothing is set for this platform.
   [[nodiscard]] std::string episodeAddress(int episode) const {
     const std::string n = std::to_string(episode);
-    const std::string website = callbacks().System_GetSetting("links/website");
+    std::string website = callbacks().System_GetSetting("links/website");
     if (onDesktopOrWeb()) {
       return store() == "steam" ? callbacks().System_GetSetting("links/episode" + n + "Steam") : website;
     }

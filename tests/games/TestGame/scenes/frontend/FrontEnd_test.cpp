@@ -140,6 +140,7 @@ TEST_F(FrontEnd, StartBeginsTheOpeningAndAnnouncesTheGame) {
   start();
   toMenu();
   shot("mainMenu");
+  EXPECT_TRUE(shown("fakeBack")) << "no picture of a game yet";
   EXPECT_TRUE(shown("startButton"));
   EXPECT_FALSE(shown("continueButton"));
   EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0.3);
@@ -149,6 +150,15 @@ TEST_F(FrontEnd, StartBeginsTheOpeningAndAnnouncesTheGame) {
   EXPECT_EQ(calls().Game_GetFlag("ep1_CurrentCutsceneIndex").number(), 1);
   rig->wait(Millis{1500});
   EXPECT_EQ(scene(), "Ep1_Cutscene");
+}
+
+TEST_F(FrontEnd, MenuDimsThePictureOfTheLastScreenOverItsOwnBackdrop) {
+  start();
+  fs::copy_file(source / "games/TestGame/scenes/episode1/startingRoom/images/background.jpg",
+                rig->app().directories().path("mainMenuBack.jpg", platform::Directory::Documents));
+  toMenu();
+  shot("mainMenuBackdrop");
+  EXPECT_FALSE(shown("fakeBack"));
 }
 
 // Where Continue leads, by what the save says.
@@ -259,6 +269,21 @@ TEST_F(FrontEnd, PromotionComesOnAskingAndBackLeadsToTheMenuWithoutAMarker) {
   EXPECT_FALSE(fs::exists(dirs.path("dontShowAppGratis.dat", platform::Directory::Documents)));
   std::ifstream count(dirs.path("appGratisCount.dat", platform::Directory::Documents));
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(count), {}), "1");
+}
+
+// Only exactly "a" asks for the promotion; the flag file goes all the same.
+TEST_F(FrontEnd, AnyOtherAdvertFlagLeadsToTheTitle) {
+  start();
+  const auto flag = rig->app().directories().path("advert.dat", platform::Directory::Temporary);
+  for (const char* text : {"a\n", "A", ""}) {
+    SCOPED_TRACE(text);
+    calls().Core_ChangeScene("FrontEnd_Splash");
+    rig->wait(Millis{100});
+    write(flag, text);
+    rig->wait(Millis{3000});
+    EXPECT_EQ(scene(), "FrontEnd_TapAnywhere");
+    EXPECT_FALSE(fs::exists(flag));
+  }
 }
 
 }  // namespace
