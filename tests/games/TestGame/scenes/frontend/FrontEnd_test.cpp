@@ -144,8 +144,14 @@ TEST_F(FrontEnd, StartBeginsTheOpeningAndAnnouncesTheGame) {
   EXPECT_TRUE(shown("startButton"));
   EXPECT_FALSE(shown("continueButton"));
   EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0.3);
-  const auto& button = element("startButton");
-  rig->tap({button.x, button.y});
+  auto& button = element("startButton");
+  auto glowing = [&button] { return button.getComponent("glow")->getVisual()->isVisible; };
+  EXPECT_FALSE(glowing());
+  rig->down({button.x, button.y});
+  EXPECT_TRUE(glowing()) << "held";
+  EXPECT_EQ(announced, 0);
+  rig->up({button.x, button.y});
+  EXPECT_FALSE(glowing());
   EXPECT_EQ(announced, 1);
   EXPECT_EQ(calls().Game_GetFlag("ep1_CurrentCutsceneIndex").number(), 1);
   rig->wait(Millis{1500});
