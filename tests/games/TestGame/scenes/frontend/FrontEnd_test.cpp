@@ -76,12 +76,12 @@ tandril::GameDefinition frontEndGame() {
 }
 
 struct FrontEnd : testing::Test {
-  void start(const json& settings = json::object()) {
+  void start(const json& settings = json::object(), const std::string& device = "desktop") {
     if (!fs::exists(data / "settings.json")) writeData(data.path(), settings);
     rig.reset();
     std::string error;
-    rig = harness::GameRig::create({.saveDir = saves.path(), .dataDir = data.path(), .game = frontEndGame},
-                                   error);
+    rig = harness::GameRig::create(
+        {.saveDir = saves.path(), .dataDir = data.path(), .device = device, .game = frontEndGame}, error);
     ASSERT_TRUE(rig) << error;
     starts = rig->engine().events().listen<tandril::GameStartedEvent>(
         [this](const tandril::GameStartedEvent&) { ++announced; });
@@ -290,6 +290,18 @@ TEST_F(FrontEnd, AnyOtherAdvertFlagLeadsToTheTitle) {
     EXPECT_EQ(scene(), "FrontEnd_TapAnywhere");
     EXPECT_FALSE(fs::exists(flag));
   }
+}
+
+// Android has no promotion and leaves its files alone.
+TEST_F(FrontEnd, AndroidGoesStraightToTheTitle) {
+  start(json::object(), "android");
+  const auto flag = rig->app().directories().path("advert.dat", platform::Directory::Temporary);
+  write(flag, "a");
+  rig->wait(Millis{3000});
+  EXPECT_EQ(scene(), "FrontEnd_TapAnywhere");
+  EXPECT_TRUE(fs::exists(flag));
+  EXPECT_FALSE(
+      fs::exists(rig->app().directories().path("appGratisCount.dat", platform::Directory::Documents)));
 }
 
 }  // namespace
