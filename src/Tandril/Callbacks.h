@@ -248,6 +248,9 @@ class Callbacks {
   [[nodiscard]] std::string System_GetAndroidFontName(const std::string& font);
   void System_EnableBackup(const std::filesystem::path& file);
   void System_DisableBackup(const std::filesystem::path& file);
+  // A text of the game's settings by its path ("links/otherGames/steam"); empty
+  // when unset.
+  [[nodiscard]] std::string System_GetSetting(const std::string& path) const;
   // Whether the link was handed on: only web, mail and the settings' store links.
   bool System_OpenUrl(const std::string& url);
   [[nodiscard]] bool System_CanShowPopup(const std::string& name);

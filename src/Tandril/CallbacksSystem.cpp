@@ -110,6 +110,10 @@ std::string Callbacks::System_GetAndroidFontName(const std::string& font) {
 void Callbacks::System_EnableBackup(const std::filesystem::path& file) { platform::includeInBackup(file); }
 void Callbacks::System_DisableBackup(const std::filesystem::path& file) { platform::excludeFromBackup(file); }
 
+std::string Callbacks::System_GetSetting(const std::string& path) const {
+  return services_.settings ? services_.settings->text(path) : std::string{};
+}
+
 bool Callbacks::System_OpenUrl(const std::string& url) {
   return services_.links && services_.links->open(url);
 }

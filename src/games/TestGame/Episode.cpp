@@ -3,6 +3,7 @@
 #include "games/TestGame/EventCallbacks.h"
 #include "games/TestGame/Startup.h"
 #include "games/TestGame/config/GameData.h"
+#include "games/TestGame/scenes/frontend/FrontEnd.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
 
 namespace brimvale {
@@ -22,6 +23,7 @@ tandril::GameDefinition episodeOne() {
   game.tables = {.appData = config::appData(), .buildData = config::buildData()};
   game.resources = config::resourceTable();
   // Each area of the game registers its screens' code.
+  registerFrontEnd(game.registry);
   registerHud(game.registry);
   game.data = [](tandril::Framework& framework) {
     tandril::GameData data;

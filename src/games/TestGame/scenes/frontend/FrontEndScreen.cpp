@@ -1,0 +1,69 @@
+#include "games/TestGame/scenes/frontend/FrontEndScreen.h"
+
+#include "platform/Engine.h"
+#include "platform/files/Directories.h"
+
+namespace brimvale {
+
+using platform::Millis;
+
+FrontEndScreen::FrontEndScreen(tandril::Scene& scene, SwitchesRef switches)
+    : SceneCode(scene), switches_(std::move(switches)) {
+  scene.setAutoSaveOnLoad(false);
+  scene.disableAndroidButtons();
+  scene.isInFrontEnd = true;
+}
+
+void FrontEndScreen::load(const tandril::Value& /*param*/) {
+  callbacks().Game_SetIsInFrontEnd(true);
+  callbacks().HUD_Hide();
+}
+
+bool FrontEndScreen::isIPad() const { return callbacks().System_GetInfo("model") == "iPad"; }
+
+std::filesystem::path FrontEndScreen::documents(std::string_view file) const {
+  return tandril().services().directories.path(file, platform::Directory::Documents);
+}
+
+std::filesystem::path FrontEndScreen::temporary(std::string_view file) const {
+  return tandril().services().directories.path(file, platform::Directory::Temporary);
+}
+
+void FrontEndScreen::changeScene(const std::string& key, tandril::SceneEffect effect,
+                                 std::optional<Millis> time) {
+  callbacks().Core_ChangeScene(key, effect, time);
+}
+
+void FrontEndScreen::twoStepPulse(tandril::SceneElement* target) {
+  if (target != nullptr) pulseDown(target->shared_from_this());
+}
+
+void FrontEndScreen::pulseDown(const tandril::SceneElementRef& target) {
+  tandril().transitionTo(target, {.alpha = 0.2},
+                         {.time = Millis{1000}, .onComplete = [this, target] { pulseUp(target); }});
+}
+
+void FrontEndScreen::pulseUp(const tandril::SceneElementRef& target) {
+  tandril().transitionTo(target, {.alpha = 1},
+                         {.time = Millis{1000}, .onComplete = [this, target] { pulseDown(target); }});
+}
+
+void FrontEndScreen::randomPulse(tandril::SceneElement* target) {
+  if (target == nullptr) return;
+  target->alpha = 1;
+  randomFade(target->shared_from_this(), 0.5);
+}
+
+// Waits, fades to `to`, then turns round: the scene owns both timer and tween,
+// so the pulse ends with the screen.
+void FrontEndScreen::randomFade(const tandril::SceneElementRef& target, double to) {
+  tandril().performWithDelay(randomSpan(), [this, target, to](const platform::TimerEvent&) {
+    tandril().transitionTo(target, {.alpha = to}, {.time = randomSpan(), .onComplete = [this, target, to] {
+                                                     randomFade(target, to < 1 ? 1 : 0.5);
+                                                   }});
+  });
+}
+
+Millis FrontEndScreen::randomSpan() const { return Millis{tandril().engine().random().range(500, 1500)}; }
+
+}  // namespace brimvale

@@ -1,0 +1,309 @@
+// The front end played headless on its real layouts, pictures and strings: the
+// splash gives way to the title, a tap anywhere brings the menu, and the menu
+// starts or continues the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "Tandril/Events.h"
+#include "Tandril/Framework.h"
+#include "Tandril/SceneElement.h"
+#include "games/TestGame/scenes/frontend/FrontEnd.h"
+#include "harness/GameRig.h"
+#include "harness/TempDir.h"
+#include "platform/Engine.h"
+#include "platform/files/Directories.h"
+
+namespace {
+
+using nlohmann::json;
+using platform::Millis;
+namespace fs = std::filesystem;
+
+const fs::path source = fs::path(BRIMVALE_SOURCE_DIR) / "data";
+
+void write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+// The game's data with the front end's strings as the English table, stand-ins for
+// the rooms the menu leads to, and the given settings.
+void writeData(const fs::path& data, const json& settings) {
+  fs::create_directory_symlink(source / "fonts", data / "fonts");
+  const fs::path game = data / "games/TestGame";
+  fs::create_directories(game);
+  for (const char* part : {"images", "music", "scenes", "sounds"}) {
+    fs::create_directory_symlink(source / "games/TestGame" / part, game / part);
+  }
+  write(game / "standIn/layout.dat", R"({"elements": []})");
+  write(data / "settings.json", settings.dump());
+  write(data / "language.lexora", R"({"languages": ["english"], "default": "english"})");
+  std::ifstream strings(source / "strings/english/frontend.json");
+  write(data / "english.language", std::string(std::istreambuf_iterator<char>(strings), {}));
+}
+
+tandril::GameDefinition frontEndGame() {
+  tandril::GameDefinition g;
+  brimvale::registerFrontEnd(g.registry);
+  g.data = [](tandril::Framework&) {
+    tandril::GameData d;
+    // The menus' settings, which the game writes even while a front-end screen is current.
+    d.frontEndFlags = {"Global_BrightnessLevel", "Global_MusicVolume", "Global_SFXVolume", "currentLanguage"};
+    auto screen = [](const std::string& name) {
+      return tandril::SceneRow{"scenes.frontend." + name + ".main", "scenes/frontend/" + name + "/layout.dat",
+                               std::nullopt};
+    };
+    d.scenes = {{"FrontEnd_Splash", screen("splash")},
+                {"FrontEnd_AppGratis", screen("appGratis")},
+                {"FrontEnd_TapAnywhere", screen("tapAnywhere")},
+                {"FrontEnd_MainMenu", screen("mainMenu")}};
+    for (const char* room : {"Ep1_Cutscene", "Ep1_StartingRoom", "Ep1_CorridorA"}) {
+      d.scenes[room] = {"scenes.standIn.main", "standIn/layout.dat", std::nullopt};
+    }
+    d.inventory = tandril::Value::fromJson(
+        {{"iconSheet", "inventoryIcons"}, {"views", json::object()}, {"items", json::object()}});
+    return d;
+  };
+  g.resources = tandril::Value::fromJson(
+      {{"sounds", {{"genericClick", "sounds/genericClick.ogg"}, {"menuButton", "sounds/menuButton.ogg"}}}});
+  g.start = [](tandril::Framework& f) {
+    f.callbacks().Core_LoadData("TestGame");
+    f.tandril().setInputOpen(true);
+    f.callbacks().Core_ChangeScene("FrontEnd_Splash");
+  };
+  return g;
+}
+
+struct FrontEnd : testing::Test {
+  void start(const json& settings = json::object(), const std::string& device = "desktop") {
+    if (!fs::exists(data / "settings.json")) writeData(data.path(), settings);
+    rig.reset();
+    std::string error;
+    rig = harness::GameRig::create(
+        {.saveDir = saves.path(), .dataDir = data.path(), .device = device, .game = frontEndGame}, error);
+    ASSERT_TRUE(rig) << error;
+    starts = rig->engine().events().listen<tandril::GameStartedEvent>(
+        [this](const tandril::GameStartedEvent&) { ++announced; });
+  }
+  tandril::Callbacks& calls() { return rig->app().framework()->callbacks(); }
+  std::string scene() { return calls().Core_GetCurrentSceneName().value_or(""); }
+  tandril::SceneElement& element(const std::string& name) {
+    auto* e = calls().Scene_GetElement(name);
+    EXPECT_NE(e, nullptr) << name;
+    return *e;
+  }
+  // Seen, and so touchable: an element is hidden by hiding its components.
+  bool shown(const std::string& name) {
+    const auto& e = element(name);
+    const auto& parts = e.components();
+    return e.alpha > 0 && std::any_of(parts.begin(), parts.end(), [](const auto& c) {
+             return c->getVisual() && c->getVisual()->isVisible;
+           });
+  }
+  void toMenu() {
+    rig->wait(Millis{3000});
+    rig->tap({240, 160});
+    rig->wait(Millis{1500});
+    ASSERT_EQ(scene(), "FrontEnd_MainMenu");
+  }
+  // Kept for looking at: FRONTEND_SHOTS names a folder.
+  void shot(const std::string& name) {
+    const char* folder = std::getenv("FRONTEND_SHOTS");
+    if (folder != nullptr) {
+      EXPECT_TRUE(rig->shot()->save(fs::path(folder) / (name + ".png")));
+    }
+  }
+
+  harness::TempDir saves, data;
+  std::unique_ptr<harness::GameRig> rig;
+  platform::Subscription starts;
+  int announced = 0;
+};
+
+TEST_F(FrontEnd, SplashGivesWayToTheTitleAndATapAnywhereToTheMenu) {
+  start();
+  rig->wait(Millis{500});
+  EXPECT_EQ(scene(), "FrontEnd_Splash");
+  shot("splash");
+  EXPECT_EQ(calls().Game_GetIsInFrontEnd(), true);
+  rig->wait(Millis{3000});
+  ASSERT_EQ(scene(), "FrontEnd_TapAnywhere");
+  shot("tapAnywhere");
+  rig->tap({60, 40});  // a corner, far from the invitation
+  rig->wait(Millis{1500});
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  EXPECT_EQ(announced, 0);
+}
+
+TEST_F(FrontEnd, StartBeginsTheOpeningAndAnnouncesTheGame) {
+  start();
+  toMenu();
+  shot("mainMenu");
+  EXPECT_TRUE(shown("fakeBack")) << "no picture of a game yet";
+  EXPECT_TRUE(shown("startButton"));
+  EXPECT_FALSE(shown("continueButton"));
+  EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0.3);
+  auto& button = element("startButton");
+  auto glowing = [&button] { return button.getComponent("glow")->getVisual()->isVisible; };
+  EXPECT_FALSE(glowing());
+  rig->down({button.x, button.y});
+  EXPECT_TRUE(glowing()) << "held";
+  EXPECT_EQ(announced, 0);
+  rig->up({button.x, button.y});
+  EXPECT_FALSE(glowing());
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(calls().Game_GetFlag("ep1_CurrentCutsceneIndex").number(), 1);
+  rig->wait(Millis{1500});
+  EXPECT_EQ(scene(), "Ep1_Cutscene");
+}
+
+TEST_F(FrontEnd, MenuDimsThePictureOfTheLastScreenOverItsOwnBackdrop) {
+  start();
+  fs::copy_file(source / "games/TestGame/scenes/episode1/startingRoom/images/background.jpg",
+                rig->app().directories().path("mainMenuBack.jpg", platform::Directory::Documents));
+  toMenu();
+  shot("mainMenuBackdrop");
+  EXPECT_FALSE(shown("fakeBack"));
+}
+
+// Where Continue leads, by what the save says.
+TEST_F(FrontEnd, ContinueReturnsToTheSavedScreenOrFallsBackToTheFirstRoom) {
+  struct Case {
+    json saved;
+    bool finished;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"Ep1_CorridorA", false, "Ep1_CorridorA"},        {nullptr, false, "Ep1_StartingRoom"},
+      {"Ep1_CorridorA", true, "Ep1_StartingRoom"},      {"Ep1_NoSuchRoom", false, "Ep1_StartingRoom"},
+      {"FrontEnd_MainMenu", false, "Ep1_StartingRoom"}, {"../../etc", false, "Ep1_StartingRoom"}};
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved.dump());
+    calls().Game_SetFlag("ep1_Game_HasBeenStarted", true);
+    calls().Game_SetFlag("Global_CurrentScreenName", tandril::Value::fromJson(c.saved));
+    calls().Game_SetFlag("Global_GameFinished", c.finished);
+    calls().Core_ChangeScene("FrontEnd_MainMenu");
+    rig->wait(Millis{1000});
+    ASSERT_EQ(scene(), "FrontEnd_MainMenu");
+    EXPECT_TRUE(shown("continueButton"));
+    EXPECT_FALSE(shown("startButton"));
+    const int before = announced;
+    const auto& button = element("continueButton");
+    rig->tap({button.x, button.y});
+    rig->wait(Millis{1500});
+    EXPECT_EQ(scene(), c.expected);
+    EXPECT_EQ(announced, before + 1);
+  }
+}
+
+TEST_F(FrontEnd, MenuShowsOnlyTheControlsThatLeadSomewhere) {
+  start();
+  toMenu();
+  for (const char* name :
+       {"otherGamesButton", "otherGamesButtonGoogle", "episode2", "episode3", "appGratis"}) {
+    EXPECT_FALSE(shown(name)) << name;
+  }
+  EXPECT_TRUE(shown("flagEnglish"));
+}
+
+TEST_F(FrontEnd, MenuShowsTheControlsWhoseAddressIsSet) {
+  const json stores = {{"none", "https://example.org/games"},   {"apple", "https://example.org/games"},
+                       {"steam", "https://example.org/games"},  {"itch", "https://example.org/games"},
+                       {"amazon", "https://example.org/games"}, {"google", "https://example.org/games"}};
+  start({{"links", {{"otherGames", stores}, {"website", "https://example.org"}}}});
+  toMenu();
+  rig->wait(Millis{1500});  // the banners have slid in
+  shot("mainMenuFull");
+  EXPECT_TRUE(shown("otherGamesButton") != shown("otherGamesButtonGoogle"));
+  EXPECT_TRUE(shown("episode2"));
+  EXPECT_TRUE(shown("episode3"));
+  EXPECT_EQ(element("episode2").x, 72);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrontEnd, QuitAsksFirstAndKeepsTheSettingsChangedInTheMenu) {
+  start();
+  toMenu();
+  ASSERT_TRUE(shown("exitButton"));  // the desktop device is a Windows one
+  const auto& quit = element("exitButton");
+  rig->tap({quit.x, quit.y});
+  shot("exitPopup");
+  const auto texts = rig->visibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "Leave Brimvale?"), texts.end());
+  rig->tap({240, 40});  // outside the box: the shield takes it
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  rig->tap({240 + 45, 160 + 45});  // No
+  rig->wait(Millis{100});
+  const auto after = rig->visibleTexts();
+  EXPECT_EQ(std::find(after.begin(), after.end(), "Leave Brimvale?"), after.end());
+  EXPECT_FALSE(rig->engine().exitRequested());
+  rig->tap({quit.x, quit.y});
+  calls().Game_SetFlag("Global_MusicVolume", 0);
+  calls().Game_SetFlag("ep1_Game_HasBeenStarted", true);
+  rig->tap({240 - 45, 160 + 45});  // Yes
+  EXPECT_TRUE(rig->engine().exitRequested());
+
+  start();  // the next launch: the setting changed in the menu is kept, nothing else
+  EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0);
+  EXPECT_FALSE(calls().Game_GetFlag("ep1_Game_HasBeenStarted").truthy());
+  toMenu();
+  EXPECT_EQ(calls().Game_GetFlag("Global_MusicVolume").number(), 0) << "a stored 0 is set";
+  EXPECT_TRUE(shown("startButton"));
+}
+
+// The promotion comes when the advert flag asks for it, on every other launch.
+TEST_F(FrontEnd, PromotionComesOnAskingAndBackLeadsToTheMenuWithoutAMarker) {
+  start();
+  const auto& dirs = rig->app().directories();
+  write(dirs.path("advert.dat", platform::Directory::Temporary), "a");
+  rig->wait(Millis{3000});
+  ASSERT_EQ(scene(), "FrontEnd_AppGratis");
+  shot("appGratis");
+  EXPECT_FALSE(fs::exists(dirs.path("advert.dat", platform::Directory::Temporary)));
+  EXPECT_TRUE(fs::exists(dirs.path("appGratisViewedLastTime.dat", platform::Directory::Documents)));
+  EXPECT_FALSE(shown("cancel"));
+  EXPECT_FALSE(shown("callToAction")) << "no page to open is set";
+  const auto& back = element("back");
+  rig->tap({back.x, back.y});
+  rig->wait(Millis{1500});
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  EXPECT_FALSE(fs::exists(dirs.path("dontShowAppGratis.dat", platform::Directory::Documents)));
+  std::ifstream count(dirs.path("appGratisCount.dat", platform::Directory::Documents));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(count), {}), "1");
+}
+
+// Only exactly "a" asks for the promotion; the flag file goes all the same.
+TEST_F(FrontEnd, AnyOtherAdvertFlagLeadsToTheTitle) {
+  start();
+  const auto flag = rig->app().directories().path("advert.dat", platform::Directory::Temporary);
+  for (const char* text : {"a\n", "A", ""}) {
+    SCOPED_TRACE(text);
+    calls().Core_ChangeScene("FrontEnd_Splash");
+    rig->wait(Millis{100});
+    write(flag, text);
+    rig->wait(Millis{3000});
+    EXPECT_EQ(scene(), "FrontEnd_TapAnywhere");
+    EXPECT_FALSE(fs::exists(flag));
+  }
+}
+
+// Android has no promotion and leaves its files alone.
+TEST_F(FrontEnd, AndroidGoesStraightToTheTitle) {
+  start(json::object(), "android");
+  const auto flag = rig->app().directories().path("advert.dat", platform::Directory::Temporary);
+  write(flag, "a");
+  rig->wait(Millis{3000});
+  EXPECT_EQ(scene(), "FrontEnd_TapAnywhere");
+  EXPECT_TRUE(fs::exists(flag));
+  EXPECT_FALSE(
+      fs::exists(rig->app().directories().path("appGratisCount.dat", platform::Directory::Documents)));
+}
+
+}  // namespace
