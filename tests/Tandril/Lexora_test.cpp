@@ -62,3 +62,14 @@ TEST_F(Localisation, ADefaultThatFailedToLoadLeavesNoCurrentLanguageQuietly) {
 }
 
 }  // namespace
+
+TEST_F(Localisation, EachAreasOwnFileJoinsItsLanguage) {
+  write("language.lexora", R"({"languages": ["english"], "default": "english"})");
+  write("english.language", R"({"Ep1_Generic_Yes": "Yes"})");
+  std::filesystem::create_directories(dir / "strings" / "english");
+  write("strings/english/frontend.json", R"({"FrontEnd_TapAnywhere": "Tap anywhere"})");
+  write("strings/english/broken.json", "not json");
+  lexora.initiate();
+  EXPECT_EQ(lexora.getString("Ep1_Generic_Yes"), "Yes");
+  EXPECT_EQ(lexora.getString("FrontEnd_TapAnywhere"), "Tap anywhere");
+}

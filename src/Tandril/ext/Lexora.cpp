@@ -1,5 +1,11 @@
 #include "Tandril/ext/Lexora.h"
 
+#include <vector>
+
+#include <system_error>
+
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/files/AtomicFile.h"
@@ -39,11 +45,30 @@ void Lexora::initiate() {
       continue;
     }
     StringTable strings;
-    for (const auto& [key, text] : table->items()) {
-      if (text.is_string()) {
-        strings.emplace(key, text.get<std::string>());
+    const auto take = [&strings](const nlohmann::json& from, const std::string& where) {
+      for (const auto& [key, text] : from.items()) {
+        if (text.is_string()) {
+          strings.emplace(key, text.get<std::string>());
+        } else {
+          platform::log::warn("Lexora: skipped the key {} in {}: not a text", key, where);
+        }
+      }
+    };
+    take(*table, fileName);
+    // Each area of the game may keep its texts in a file of its own beside the
+    // table, strings/<language>/<area>.json, so that areas written apart merge.
+    std::error_code ec;
+    std::vector<std::filesystem::path> areas;
+    for (const auto& entry : std::filesystem::directory_iterator(directory_ / "strings" / languageName, ec)) {
+      if (entry.path().extension() == ".json") areas.push_back(entry.path());
+    }
+    std::sort(areas.begin(), areas.end());
+    for (const auto& area : areas) {
+      const auto texts = readJson(area);
+      if (texts && texts->is_object()) {
+        take(*texts, area.filename().string());
       } else {
-        platform::log::warn("Lexora: skipped the key {} in {}: not a text", key, fileName);
+        platform::log::warn("Lexora: skipped {}: not a table of texts", area.string());
       }
     }
     if (languages_.insert_or_assign(languageName, std::move(strings)).second)
