@@ -210,7 +210,7 @@ TEST(TextField, TakesTypingAsItsModeAllows) {
                                 .y = 100,
                                 .inputType = c.type,
                                 .isSecure = c.secure,
-                                .placeholder = "Type here",
+                                .hint = "Type here",
                                 .listener = [&](const TextFieldEvent& e) { phases.push_back(e.phase); }});
     EXPECT_EQ(field->shownText(), "Type here") << c.name;
     k.type("x");  // no focus yet: it goes nowhere

@@ -106,8 +106,8 @@ void TextField::setText(std::string text) {
   refresh();
 }
 
-void TextField::setPlaceholder(std::string placeholder) {
-  options_.placeholder = std::move(placeholder);
+void TextField::setHint(std::string hint) {
+  options_.hint = std::move(hint);
   refresh();
 }
 
@@ -127,7 +127,7 @@ void TextField::refresh() {
   const bool empty = text_.empty();
   std::string shown;
   if (empty) {
-    shown = options_.placeholder;
+    shown = options_.hint;
   } else if (options_.isSecure) {
     for (std::size_t i = codePoints(text_); i > 0; --i) shown += bullet;
   } else {
@@ -135,7 +135,7 @@ void TextField::refresh() {
   }
   shown_->setText(std::move(shown));
   Color ink = options_.textColor;
-  if (empty) ink.a *= theme::placeholderInk.a;
+  if (empty) ink.a *= theme::hintInk.a;
   shown_->setColor(ink);
   caret_->setFillColor(options_.textColor);
 

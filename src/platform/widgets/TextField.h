@@ -44,7 +44,7 @@ struct TextFieldOptions {
   InputType inputType = InputType::Text;
   bool isSecure = false;
   std::string text;
-  std::string placeholder;
+  std::string hint;
   // Without it the field is only its text and caret, for callers who draw their own.
   bool hasBackground = true;
   Color textColor = theme::ink;
@@ -58,7 +58,7 @@ class TextField final : public Group {
 
   [[nodiscard]] const std::string& text() const { return text_; }
   void setText(std::string text);
-  void setPlaceholder(std::string placeholder);
+  void setHint(std::string hint);
   void setSecure(bool secure);
   void setInputType(InputType type);
   void setTextColor(Color color);
@@ -69,7 +69,7 @@ class TextField final : public Group {
   [[nodiscard]] bool hasFocus() const { return focused_; }
   // The field's box on the stage.
   [[nodiscard]] Box bounds() const { return box_->contentBounds(); }
-  // What the field shows: the text, its bullets, or the placeholder.
+  // What the field shows: the text, its bullets, or the hint.
   [[nodiscard]] const std::string& shownText() const { return shown_->text(); }
 
   // Blink half-period of the caret.

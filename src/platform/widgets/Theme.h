@@ -19,6 +19,6 @@ inline constexpr Color backdrop{0, 0, 0, 0.45};
 inline constexpr Color fieldPaper{0.97, 0.95, 0.89, 1};
 inline constexpr Color fieldEdge{0.45, 0.42, 0.36, 1};
 inline constexpr Color ink{0.10, 0.09, 0.08, 1};
-inline constexpr Color placeholderInk{0.10, 0.09, 0.08, 0.40};
+inline constexpr Color hintInk{0.10, 0.09, 0.08, 0.40};
 
 }  // namespace platform::theme
