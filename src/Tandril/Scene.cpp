@@ -100,6 +100,7 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   listen<OverlayRemovedEvent>([this](const OverlayRemovedEvent& e) {
     if (code_) code_->onOverlayRemoved(e.overlay);
   });
+  // Every live scene hears every key, the HUD too, as with a named event.
   listeners_.push_back(
       tandril_.engine().stage().onKey([this](const platform::KeyEvent& e) { return key(e); }));
 }

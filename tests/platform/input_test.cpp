@@ -201,3 +201,28 @@ TEST(Input, NamedEventsSkipLateListenersAndCountDoublesOnce) {
   events.dispatch(Ping{2});
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "late"}));
 }
+
+TEST(Input, EveryKeyListenerHearsAKeyUnlessACaptureKeepsIt) {
+  harness::PlatformRig rig;
+  auto& stage = rig.engine.stage();
+  std::vector<std::string> heard;
+  bool capturing = false;
+  auto capture = stage.onKeyCapture([&](const KeyEvent&) {
+    heard.push_back("capture");
+    return capturing;
+  });
+  auto first = stage.onKey([&](const KeyEvent&) {
+    heard.push_back("first");
+    return true;  // handled, and the others still hear it
+  });
+  auto second = stage.onKey([&](const KeyEvent&) {
+    heard.push_back("second");
+    return false;
+  });
+  EXPECT_TRUE(stage.dispatchKey({"back", KeyPhase::Up}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture", "first", "second"}));
+  heard.clear();
+  capturing = true;  // an open alert keeps every key
+  EXPECT_TRUE(stage.dispatchKey({"back", KeyPhase::Up}));
+  EXPECT_EQ(heard, (std::vector<std::string>{"capture"}));
+}

@@ -33,7 +33,9 @@ class Stage {
   // Input in content coordinates.
   bool dispatchTouch(const TouchEvent& e);
   bool dispatchTap(const TapEvent& e);
-  bool dispatchKey(const KeyEvent& e) { return keys_.emit(e); }
+  // A key goes first to whatever captures keys (an open alert, a focused field),
+  // which may keep it; else every key listener hears it, as a named event.
+  bool dispatchKey(const KeyEvent& e) { return keyCaptures_.emit(e) || keys_.emitAll(e); }
   bool dispatchText(const TextInputEvent& e) { return text_.emit(e); }
   bool dispatchMouse(const MouseEvent& e) { return mouse_.emit(e); }
   bool dispatchAxis(const AxisEvent& e) { return axes_.emit(e); }
@@ -44,6 +46,9 @@ class Stage {
   }
   [[nodiscard]] Subscription onTap(Signal<TapEvent>::Listener fn) { return taps_.listen(std::move(fn)); }
   [[nodiscard]] Subscription onKey(Signal<KeyEvent>::Listener fn) { return keys_.listen(std::move(fn)); }
+  [[nodiscard]] Subscription onKeyCapture(Signal<KeyEvent>::Listener fn) {
+    return keyCaptures_.listen(std::move(fn));
+  }
   [[nodiscard]] Subscription onText(Signal<TextInputEvent>::Listener fn) {
     return text_.listen(std::move(fn));
   }
@@ -88,6 +93,7 @@ class Stage {
   Signal<TouchEvent> touches_;
   Signal<TapEvent> taps_;
   Signal<KeyEvent> keys_;
+  Signal<KeyEvent> keyCaptures_;
   Signal<TextInputEvent> text_;
   Signal<MouseEvent> mouse_;
   Signal<AxisEvent> axes_;

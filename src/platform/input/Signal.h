@@ -3,6 +3,7 @@
 // is skipped, and a subscription outliving its signal is harmless.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -65,6 +66,21 @@ class Signal {
       if (stillThere && (*slot.fn)(event)) return true;
     }
     return false;
+  }
+
+  // Every listener hears it, handled or not; true when any handled it.
+  bool emitAll(const Event& event) const {
+    const auto state = state_;
+    const std::uint64_t last = state->next;
+    const std::vector<Slot> snapshot = state->slots;
+    bool handled = false;
+    for (const Slot& slot : snapshot) {
+      if (slot.id > last) break;
+      const bool stillThere = std::any_of(state->slots.begin(), state->slots.end(),
+                                          [&](const Slot& s) { return s.id == slot.id; });
+      if (stillThere && (*slot.fn)(event)) handled = true;
+    }
+    return handled;
   }
 
   [[nodiscard]] bool empty() const { return state_->slots.empty(); }

@@ -20,7 +20,7 @@ Kit::Kit(Engine& engine)
     : engine(engine),
       fields(engine.display().newGroup(&engine.stage().systemLayer())),
       alerts(engine.display().newGroup(&engine.stage().systemLayer())) {
-  keys = engine.stage().onKey([this](const KeyEvent& e) { return key(e); });
+  keys = engine.stage().onKeyCapture([this](const KeyEvent& e) { return key(e); });
   text = engine.stage().onText([this](const TextInputEvent& e) { return typed(e); });
   touches = engine.stage().watchTouches([this](const TouchEvent& e) { touch(e); });
 }

@@ -213,6 +213,16 @@ TEST_F(HudScriptTest, BackFollowsThePreviousScreenRecordAndShowsItsPressedPictur
   EXPECT_EQ(scene(), "Ep1_StartingRoom");
 }
 
+TEST_F(HudScriptTest, TheBackKeyReachesTheHudOnTheScreenCurrentWhenItWasBuilt) {
+  ASSERT_TRUE(rig);
+  // The first screen was listening to keys before the HUD was made; it handles
+  // "back" itself, and the HUD must still hear it.
+  rig->wait(300ms);
+  cb().Game_SetFlag("previousScreen", Value::fromJson({{"name", "Ep1_Corridor"}}));
+  rig->key("back");
+  EXPECT_EQ(scene(), "Ep1_Corridor");
+}
+
 TEST_F(HudScriptTest, APressThatSlidesOffTheButtonStillCompletesOnRelease) {
   ASSERT_TRUE(rig);
   rig->wait(300ms);
