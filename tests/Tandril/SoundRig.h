@@ -46,11 +46,7 @@ class SoundRig {
 
   harness::PlatformRig rig;
   harness::TempDir temp;
-  std::optional<platform::Directories> dirs = [this] {
-    std::string error;
-    std::filesystem::create_directories(temp / "data");
-    return platform::Directories::open(temp / "data", temp / "docs", error);
-  }();
+  std::optional<platform::Directories> dirs = harness::openFolders(temp);
   platform::Audio audio{rig.clock, {platform::AudioBackend::Loopback}};
   double effectVolume = 0.8;
   double musicVolume = 0.3;

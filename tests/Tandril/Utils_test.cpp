@@ -97,11 +97,7 @@ class UtilsTest : public testing::Test {
  protected:
   harness::PlatformRig rig;
   harness::TempDir temp;
-  std::optional<platform::Directories> dirs = [this] {
-    std::string error;
-    std::filesystem::create_directories(temp / "data");
-    return platform::Directories::open(temp / "data", temp / "docs", error);
-  }();
+  std::optional<platform::Directories> dirs = harness::openFolders(temp);
   platform::Random random{7};
   Utils utils{*dirs, rig.display(), random};
 

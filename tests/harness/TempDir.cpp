@@ -13,6 +13,12 @@ TempDir::TempDir() {
   path_ = pattern;
 }
 
+std::optional<platform::Directories> openFolders(const TempDir& dir) {
+  std::string error;
+  std::filesystem::create_directories(dir / "data");
+  return platform::Directories::open(dir / "data", dir / "docs", error);
+}
+
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+
+#include "platform/files/Directories.h"
 
 namespace harness {
 
@@ -19,5 +22,9 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// The game's folders inside a temporary folder: an empty data folder "data" and the
+// documents in "docs"; nothing when they cannot be opened.
+std::optional<platform::Directories> openFolders(const TempDir& dir);
 
 }  // namespace harness

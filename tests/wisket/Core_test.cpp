@@ -90,11 +90,7 @@ class CoreTest : public testing::Test {
   harness::TempDir temp;
   platform::Audio audio{rig.clock, {platform::AudioBackend::Silent}};
   platform::Physics physics{rig.engine};
-  std::optional<platform::Directories> dirs = [this] {
-    std::string error;
-    std::filesystem::create_directories(temp / "data");
-    return platform::Directories::open(temp / "data", temp / "docs", error);
-  }();
+  std::optional<platform::Directories> dirs = harness::openFolders(temp);
   platform::FilePreferences prefs{temp / "prefs.json"};
   std::optional<platform::DeviceProfile> profile;
   std::optional<platform::SystemInfo> info;
