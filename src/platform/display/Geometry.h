@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 namespace platform {
@@ -42,6 +43,20 @@ struct Box {
   [[nodiscard]] Box intersected(const Box& o) const {
     Box b{std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
     return b.empty() ? Box{} : b;
+  }
+  // The smallest box holding every point; empty for none.
+  template <class Points>
+  static Box around(const Points& points) {
+    auto it = std::begin(points);
+    if (it == std::end(points)) return {};
+    Box out{it->x, it->y, it->x, it->y};
+    for (; it != std::end(points); ++it) {
+      out.left = std::min(out.left, it->x);
+      out.top = std::min(out.top, it->y);
+      out.right = std::max(out.right, it->x);
+      out.bottom = std::max(out.bottom, it->y);
+    }
+    return out;
   }
   friend bool operator==(const Box&, const Box&) = default;
 };
@@ -89,14 +104,7 @@ struct Affine {
     if (box.empty()) return {};
     const Point ps[4] = {apply(Point{box.left, box.top}), apply(Point{box.right, box.top}),
                          apply(Point{box.left, box.bottom}), apply(Point{box.right, box.bottom})};
-    Box out{ps[0].x, ps[0].y, ps[0].x, ps[0].y};
-    for (const Point& p : ps) {
-      out.left = std::min(out.left, p.x);
-      out.top = std::min(out.top, p.y);
-      out.right = std::max(out.right, p.x);
-      out.bottom = std::max(out.bottom, p.y);
-    }
-    return out;
+    return Box::around(ps);
   }
   friend bool operator==(const Affine&, const Affine&) = default;
 };

@@ -46,13 +46,7 @@ void CircleShape::draw(Painter& p, double alpha) const {
 
 Box LineShape::localBounds() const {
   if (points_.empty()) return {};
-  Box b{points_[0].x, points_[0].y, points_[0].x, points_[0].y};
-  for (const Point& q : points_) {
-    b.left = std::min(b.left, q.x);
-    b.top = std::min(b.top, q.y);
-    b.right = std::max(b.right, q.x);
-    b.bottom = std::max(b.bottom, q.y);
-  }
+  const Box b = Box::around(points_);
   const double h = width_ / 2 + 1;
   return {b.left - h, b.top - h, b.right + h, b.bottom + h};
 }
