@@ -3,6 +3,7 @@
 #include "games/TestGame/EventCallbacks.h"
 #include "games/TestGame/Startup.h"
 #include "games/TestGame/config/GameData.h"
+#include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/frontend/FrontEnd.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
 
@@ -25,6 +26,7 @@ tandril::GameDefinition episodeOne() {
   // Each area of the game registers its screens' code.
   registerFrontEnd(game.registry);
   registerHud(game.registry);
+  registerEpisodeOne(game.registry);
   game.data = [](tandril::Framework& framework) {
     tandril::GameData data;
     data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());

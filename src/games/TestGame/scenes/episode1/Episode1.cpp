@@ -1,0 +1,10 @@
+#include "games/TestGame/scenes/episode1/Episode1.h"
+
+namespace brimvale {
+
+void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
+  registerCloseUpDoor(registry);
+  registerStartingRoom(registry);
+}
+
+}  // namespace brimvale
