@@ -23,8 +23,8 @@ struct DoorRecord {
   // plain file name, and a room or corridor that is no screen, are dropped, so
   // that a damaged save can neither reach outside the folder nor lead nowhere.
   // Nothing when the value is no record.
-  [[nodiscard]] static std::optional<DoorRecord> from(const tandril::Value& value,
-                                                      const std::function<bool(const std::string&)>& isScreen);
+  [[nodiscard]] static std::optional<DoorRecord> from(
+      const tandril::Value& value, const std::function<bool(const std::string&)>& isScreen);
 };
 
 }  // namespace brimvale

@@ -74,8 +74,8 @@ void EpisodeScreen::setOverlayBackTarget(const std::string& under) const {
 void EpisodeScreen::applyRadioFactor(double factor) const {
   const Value channel = callbacks().Game_GetFlag("ep1_Reception_Radio_CurrentGlobalChannel");
   if (!channel.isNumber()) return;
-  const double volume = number("Global_SFXVolume", 0.8) * factor *
-                        number("ep1_Reception_Radio_CurrentVolume", 1);
+  const double volume =
+      number("Global_SFXVolume", 0.8) * factor * number("ep1_Reception_Radio_CurrentVolume", 1);
   callbacks().Audio_SetVolume(channel.asInt(), volume);
 }
 

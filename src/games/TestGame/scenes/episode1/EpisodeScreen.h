@@ -69,7 +69,8 @@ class EpisodeScreen : public tandril::SceneCode {
   void play(std::string_view sound) const { callbacks().Audio_PlaySFX(sound); }
   void info(const std::string& text, platform::Millis time) const;
   void speech(const std::string& text, platform::Millis time) const;
-  void changeScene(const std::string& key, tandril::SceneEffect effect = tandril::SceneEffect::Crossfade) const;
+  void changeScene(const std::string& key,
+                   tandril::SceneEffect effect = tandril::SceneEffect::Crossfade) const;
   platform::TimerHandle after(platform::Millis delay, std::function<void()> fn) const;
 
   // The back button leads to `key`, and shows.
@@ -110,7 +111,9 @@ class EpisodeScreen : public tandril::SceneCode {
 
   // This screen's key, as a main screen or as an open overlay.
   [[nodiscard]] std::string sceneKey() const;
-  [[nodiscard]] bool isSceneKey(const std::string& key) const { return tandril().getSceneData(key) != nullptr; }
+  [[nodiscard]] bool isSceneKey(const std::string& key) const {
+    return tandril().getSceneData(key) != nullptr;
+  }
 
  private:
   bool hidHud_ = false;

@@ -74,7 +74,8 @@ class StartingRoom final : public EpisodeScreen {
     }
   }
 
-  tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double, double) override {
+  tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double,
+                             double) override {
     for (const Door& door : {mainDoor, bathroomDoor}) {
       if (item->id == door.key && e.name == door.element) {
         callbacks().Inventory_RemoveItem(door.key);
@@ -129,15 +130,20 @@ class StartingRoom final : public EpisodeScreen {
     flickerTween_.cancel();
   }
 
-  void flickerOut() { flickerTo(0, [this] { flickerIn(); }); }
-  void flickerIn() { flickerTo(1, [this] { flickerOut(); }); }
+  void flickerOut() {
+    flickerTo(0, [this] { flickerIn(); });
+  }
+  void flickerIn() {
+    flickerTo(1, [this] { flickerOut(); });
+  }
 
   void flickerTo(double alpha, std::function<void()> next) {
     stopFlicker();
     if (!blur_) return;
     flickerTimer_ = after(randomWait(), [this, alpha, next = std::move(next)] {
       stopFlicker();
-      flickerTween_ = tandril().transitionTo(blur_, {.alpha = alpha}, {.time = randomFade(), .onComplete = next});
+      flickerTween_ =
+          tandril().transitionTo(blur_, {.alpha = alpha}, {.time = randomFade(), .onComplete = next});
     });
   }
 
@@ -145,9 +151,8 @@ class StartingRoom final : public EpisodeScreen {
     stopFlicker();
     tandril().setInputOpen(true);
     if (!blur_) return;
-    flickerTween_ = tandril().transitionTo(blur_, {.alpha = 0.0}, {.time = randomFade(), .onComplete = [this] {
-                                                                      blur_->removeSelf();
-                                                                    }});
+    flickerTween_ = tandril().transitionTo(
+        blur_, {.alpha = 0.0}, {.time = randomFade(), .onComplete = [this] { blur_->removeSelf(); }});
   }
 
   void restoreHudForFreePlay() const {
@@ -217,7 +222,8 @@ class Vent final : public EpisodeScreen {
     if (flag("ep1_StartingRoom_Vent2_GrillRemoved")) hideGrill();
   }
 
-  tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double, double) override {
+  tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double,
+                             double) override {
     if (item->id != "ep1_StartingRoom_Screwdriver" || e.name != "grill") return tandril::ItemUse::NoEffect;
     callbacks().Inventory_RemoveItem(item->id);
     callbacks().Inventory_DeselectItem();
