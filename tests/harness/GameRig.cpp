@@ -67,7 +67,9 @@ std::shared_ptr<const platform::Bitmap> GameRig::shot() {
   const auto [w, h] = size_.value_or(std::pair{screen.pixelWidth, screen.pixelHeight});
   renderer.setOutputSize(w, h);
   renderer.frame();
-  return renderer.outputRef();
+  // A picture of its own: the renderer draws the next frame over its output.
+  const auto& out = renderer.outputRef();
+  return out->scaled(out->width(), out->height());
 }
 
 std::vector<std::string> GameRig::visibleTexts() {

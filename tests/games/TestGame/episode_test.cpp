@@ -14,6 +14,7 @@
 #include "Tandril/Scene.h"
 #include "driver/Commands.h"
 #include "games/TestGame/Episode.h"
+#include "games/TestGame/EpisodeSession.h"
 #include "games/TestGame/config/GameData.h"
 #include "games/TestGame/config/Items.h"
 #include "harness/GameRig.h"
@@ -24,30 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using nlohmann::ordered_json;
 
-struct Session {
-  explicit Session(const harness::TempDir& saves, const char* mode = "final") {
-    std::string error;
-    rig = harness::GameRig::create({.saveDir = saves.path(),
-                                    .game =
-                                        [mode] {
-                                          auto game = brimvale::episodeOne();
-                                          game.tables.buildData["Mode"] = mode;
-                                          return game;
-                                        }},
-                                   error);
-    EXPECT_TRUE(rig) << error;
-    commands = std::make_unique<driver::Commands>(*rig);
-  }
-  ordered_json run(const std::string& line) { return commands->run(line).reply; }
-  ordered_json flags() { return run("state")["flags"]; }
-  tandril::Framework& framework() { return *rig->app().framework(); }
-  tandril::Callbacks& callbacks() { return framework().callbacks(); }
-  tandril::Game& game() { return *framework().runningGame(); }
-  bool shown(const std::string& overlay) { return game().getOverlay(overlay) != nullptr; }
-
-  std::unique_ptr<harness::GameRig> rig;
-  std::unique_ptr<driver::Commands> commands;
-};
+using episode::Session;
 
 TEST(EpisodeStartUp, ReachesTheSplashWithDefaultSettingsAndTheMenuMusicRising) {
   harness::TempDir saves;

@@ -1,0 +1,113 @@
+// The real episode run headless through the driver's commands, with the few moves
+// a player makes: touch an element where the screen shows it, use an item from
+// the bar on an element, start a new game from the menu.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Tandril/Callbacks.h"
+#include "Tandril/Framework.h"
+#include "Tandril/Game.h"
+#include "driver/Commands.h"
+#include "games/TestGame/Episode.h"
+#include "harness/GameRig.h"
+#include "harness/TempDir.h"
+
+namespace episode {
+
+using nlohmann::ordered_json;
+
+struct Session {
+  explicit Session(const harness::TempDir& saves, const char* mode = "final",
+                   const char* device = "desktop") {
+    std::string error;
+    rig = harness::GameRig::create({.saveDir = saves.path(),
+                                    .device = device,
+                                    .game =
+                                        [mode] {
+                                          auto game = brimvale::episodeOne();
+                                          game.tables.buildData["Mode"] = mode;
+                                          return game;
+                                        }},
+                                   error);
+    EXPECT_TRUE(rig) << error;
+    commands = std::make_unique<driver::Commands>(*rig);
+  }
+
+  ordered_json run(const std::string& line) { return commands->run(line).reply; }
+  ordered_json state() { return run("state"); }
+  ordered_json flags() { return state()["flags"]; }
+  std::string scene() { return state()["scene"]; }
+  // A flag as a condition: unset counts as false.
+  bool flag(const std::string& name) {
+    const auto f = flags();
+    return f.contains(name) && !f[name].is_null() && f[name] != false;
+  }
+  void wait(int ms) { run("wait " + std::to_string(ms)); }
+
+  tandril::Framework& framework() { return *rig->app().framework(); }
+  tandril::Callbacks& callbacks() { return framework().callbacks(); }
+  tandril::Game& game() { return *framework().runningGame(); }
+  bool shown(const std::string& overlay) { return game().getOverlay(overlay) != nullptr; }
+
+  // The element's state entry, on any live screen; null when there is none.
+  ordered_json element(const std::string& name) {
+    const ordered_json now = state();
+    for (const auto& e : now["elements"]) {
+      if (e["name"] == name) return e;
+    }
+    return nullptr;
+  }
+
+  // Touches the element where a touch reaches it alone. False when it cannot be
+  // touched now.
+  bool touch(const std::string& name) {
+    const auto e = element(name);
+    if (e.is_null() || e["point"].is_null()) return false;
+    run("tap " + std::to_string(e["point"][0].get<double>()) + " " +
+        std::to_string(e["point"][1].get<double>()));
+    return true;
+  }
+
+  // Opens the bar when needed, picks the item's icon and touches the element.
+  bool use(const std::string& item, const std::string& name) {
+    auto icons = state()["icons"];
+    if (!icons.contains(item)) {
+      if (!touch("inventoryButton")) return false;
+      wait(600);
+      icons = state()["icons"];
+      if (!icons.contains(item)) return false;
+    }
+    run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
+        std::to_string(icons[item][1].get<double>()));
+    wait(100);
+    return touch(name);
+  }
+
+  // From the splash through the title to the menu's New Game.
+  void newGame() {
+    wait(3000);
+    run("tap 240 160");
+    wait(2000);
+    ASSERT_TRUE(touch("startButton"));
+    wait(1500);
+  }
+
+  std::unique_ptr<harness::GameRig> rig;
+  std::unique_ptr<driver::Commands> commands;
+};
+
+inline bool contains(const ordered_json& list, const std::string& what) {
+  for (const auto& v : list) {
+    if (v == what) return true;
+  }
+  return false;
+}
+
+}  // namespace episode
