@@ -5,6 +5,11 @@ namespace brimvale {
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
   registerCloseUpDoor(registry);
   registerStartingRoom(registry);
+  registerCorridorsAB(registry);
+  registerStorageRoom(registry);
+  registerPatientRoom1(registry);
+  registerPatientRoom2(registry);
+  registerPatientRoom3(registry);
 }
 
 }  // namespace brimvale
