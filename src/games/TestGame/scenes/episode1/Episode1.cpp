@@ -2,7 +2,7 @@
 
 namespace brimvale {
 
-void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
+void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
   registerCloseUpDoor(registry);
   registerStartingRoom(registry);
   registerCorridorsAB(registry);
@@ -10,6 +10,8 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
   registerPatientRoom1(registry);
   registerPatientRoom2(registry);
   registerPatientRoom3(registry);
+  registerCorridorsCD(registry);
+  registerWiringPuzzle(registry, services);
 }
 
 }  // namespace brimvale

@@ -1,11 +1,25 @@
 // The screens of episode 1, registered area by area.
 #pragma once
 
+#include <memory>
+
 #include "Tandril/SceneCode.h"
+
+namespace tandril {
+class Framework;
+}
 
 namespace brimvale {
 
-void registerEpisodeOne(tandril::SceneCodeRegistry& registry);
+// What a few screens need beyond their scene: the framework that the game runs
+// in, for the core library's systems and the resource table. Filled in when the
+// game's data is made, before any screen opens.
+struct EpisodeServices {
+  tandril::Framework* framework = nullptr;
+};
+using EpisodeServicesRef = std::shared_ptr<EpisodeServices>;
+
+void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 // One line per area; each lives in its area's folder.
 void registerCloseUpDoor(tandril::SceneCodeRegistry& registry);
@@ -17,5 +31,7 @@ void registerPatientRoom1(tandril::SceneCodeRegistry& registry);
 void registerPatientRoom2(tandril::SceneCodeRegistry& registry);
 void registerMirrorWall(tandril::SceneCodeRegistry& registry);
 void registerPatientRoom3(tandril::SceneCodeRegistry& registry);
+void registerCorridorsCD(tandril::SceneCodeRegistry& registry);
+void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
