@@ -1,6 +1,7 @@
 #include "games/TestGame/scenes/episode1/corridorD/WiringBoard.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/display/Display.h"
 #include "platform/display/Stage.h"
@@ -35,6 +36,7 @@ Block::Block(Params params) : params_(std::move(params)) {
   visual_ = std::make_shared<platform::Sprite>(
       params_.sheet, std::vector{platform::SpriteSequence{.start = params_.frameIndex}});
   params_.group->insert(visual_);
+  visual_->name = "block" + std::to_string(params_.position.x) + "_" + std::to_string(params_.position.y);
   visual_->x = params_.position.x * params_.width - params_.width / 2 + params_.shift;
   visual_->y = params_.position.y * params_.height - params_.height / 2;
   touch_ = visual_->onTouch([this](const platform::TouchEvent& e) {
@@ -152,6 +154,7 @@ platform::Group* WiringBoard::createPowerPoint(double x, double y, double rotati
   green->name = "greenLight";
   auto red = params_.display->newImage(params_.hooks.file("redLight.png"), 17, 31, point.get());
   red->name = "redLight";
+  point->name = "lamp" + std::to_string(powerPoints_.size() + 1);
   point->x = x + params_.shift;
   point->y = y;
   point->rotation = rotation;
