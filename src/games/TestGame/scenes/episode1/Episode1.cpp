@@ -12,6 +12,10 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerPatientRoom3(registry);
   registerCorridorsCD(registry);
   registerWiringPuzzle(registry, services);
+  registerCorridorE(registry);
+  registerKidsRoom(registry);
+  registerJigsaw(registry);
+  registerMusicBox(registry);
 }
 
 }  // namespace brimvale

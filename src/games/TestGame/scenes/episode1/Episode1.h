@@ -32,6 +32,10 @@ void registerPatientRoom2(tandril::SceneCodeRegistry& registry);
 void registerMirrorWall(tandril::SceneCodeRegistry& registry);
 void registerPatientRoom3(tandril::SceneCodeRegistry& registry);
 void registerCorridorsCD(tandril::SceneCodeRegistry& registry);
+void registerCorridorE(tandril::SceneCodeRegistry& registry);
+void registerKidsRoom(tandril::SceneCodeRegistry& registry);
+void registerJigsaw(tandril::SceneCodeRegistry& registry);
+void registerMusicBox(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
