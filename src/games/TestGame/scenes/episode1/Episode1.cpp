@@ -1,6 +1,15 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 
+#include "Tandril/AudioManager.h"
+#include "Tandril/Framework.h"
+#include "Tandril/ResourceManager.h"
+
 namespace brimvale {
+
+std::optional<int> EpisodeServices::playStream(const std::string& name, int loops) const {
+  if (!framework) return std::nullopt;
+  return framework->audio().playStream(framework->resources().getStream(name), {.loops = loops});
+}
 
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
   registerCloseUpDoor(registry);
@@ -16,6 +25,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerKidsRoom(registry);
   registerJigsaw(registry);
   registerMusicBox(registry);
+  registerDarkRoom(registry, services);
 }
 
 }  // namespace brimvale

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "Tandril/SceneCode.h"
 
@@ -16,6 +18,9 @@ namespace brimvale {
 // game's data is made, before any screen opens.
 struct EpisodeServices {
   tandril::Framework* framework = nullptr;
+
+  // A stream of the resource table on a free channel; nothing without a framework.
+  std::optional<int> playStream(const std::string& name, int loops = 0) const;
 };
 using EpisodeServicesRef = std::shared_ptr<EpisodeServices>;
 
@@ -36,6 +41,7 @@ void registerCorridorE(tandril::SceneCodeRegistry& registry);
 void registerKidsRoom(tandril::SceneCodeRegistry& registry);
 void registerJigsaw(tandril::SceneCodeRegistry& registry);
 void registerMusicBox(tandril::SceneCodeRegistry& registry);
+void registerDarkRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
