@@ -26,6 +26,8 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerJigsaw(registry);
   registerMusicBox(registry);
   registerDarkRoom(registry, services);
+  registerOffices(registry);
+  registerCabinet(registry);
 }
 
 }  // namespace brimvale

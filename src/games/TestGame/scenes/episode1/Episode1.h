@@ -42,6 +42,8 @@ void registerKidsRoom(tandril::SceneCodeRegistry& registry);
 void registerJigsaw(tandril::SceneCodeRegistry& registry);
 void registerMusicBox(tandril::SceneCodeRegistry& registry);
 void registerDarkRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerOffices(tandril::SceneCodeRegistry& registry);
+void registerCabinet(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale

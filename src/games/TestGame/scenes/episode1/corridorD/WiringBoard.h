@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/display/Group.h"
