@@ -28,6 +28,9 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerDarkRoom(registry, services);
   registerOffices(registry);
   registerCabinet(registry);
+  registerComputerDesk(registry);
+  registerSearch(registry, services);
+  registerLibrary(registry);
 }
 
 }  // namespace brimvale

@@ -44,6 +44,9 @@ void registerMusicBox(tandril::SceneCodeRegistry& registry);
 void registerDarkRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerOffices(tandril::SceneCodeRegistry& registry);
 void registerCabinet(tandril::SceneCodeRegistry& registry);
+void registerComputerDesk(tandril::SceneCodeRegistry& registry);
+void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
