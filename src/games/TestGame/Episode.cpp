@@ -5,6 +5,8 @@
 #include "games/TestGame/config/GameData.h"
 #include "games/TestGame/scenes/frontend/FrontEnd.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
+#include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "games/TestGame/scenes/photoAlbum/PhotoAlbum.h"
 
 namespace brimvale {
 
@@ -24,7 +26,8 @@ tandril::GameDefinition episodeOne() {
   game.resources = config::resourceTable();
   // Each area of the game registers its screens' code.
   registerFrontEnd(game.registry);
-  registerHud(game.registry);
+  registerHud(game.registry, takePhoto);
+  registerPhotoAlbum(game.registry);
   game.data = [](tandril::Framework& framework) {
     tandril::GameData data;
     data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());

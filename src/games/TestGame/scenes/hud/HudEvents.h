@@ -14,6 +14,11 @@ struct SubmitButtonPressedEvent {
   static constexpr const char* name = "submitButtonPressed";
 };
 
+// A photo was written to the store; the album lists its photos again.
+struct PhotoTakenEvent {
+  static constexpr const char* name = "photoTaken";
+};
+
 // A photo of an earlier album that floats over the game while the player walks on.
 class PictureInPicturePhoto {
  public:
