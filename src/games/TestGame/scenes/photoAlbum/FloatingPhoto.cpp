@@ -1,6 +1,7 @@
 #include "games/TestGame/scenes/photoAlbum/FloatingPhoto.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "Tandril/Callbacks.h"
 #include "Tandril/Neighbours.h"
@@ -33,6 +34,8 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   std::shared_ptr<platform::Bitmap> pixels;
   for (const char* kind : {"notes", "main"}) {
     const auto file = dirs.path(photo.path(kind), platform::Directory::Documents);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) continue;
     if (auto loaded = platform::Bitmap::load(file)) {
       pixels = std::move(loaded);
       break;
