@@ -39,8 +39,8 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
     : tandril_(tandril), onTouch_(std::move(params.onTouch)) {
   auto& display = tandril_.engine().display();
   visual_ = display.newGroup();
-  const platform::Point centre =
-      params.centre.value_or(platform::Point{platform::Screen::contentWidth / 2, platform::Screen::contentHeight / 2});
+  const platform::Point centre = params.centre.value_or(
+      platform::Point{platform::Screen::contentWidth / 2, platform::Screen::contentHeight / 2});
   back_ = display.newRect(params.width.value_or(platform::Screen::contentWidth),
                           params.height.value_or(platform::Screen::contentHeight), visual_.get());
   back_->x = centre.x;
@@ -49,7 +49,8 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
   backTouch_ = back_->onTouch([this](const platform::TouchEvent& e) { return touch(e); });
   drawing_ = display.newGroup(visual_.get());
   if (params.overlay) {
-    overlay_ = display.newImage(params.overlay->path, params.overlay->width, params.overlay->height, visual_.get());
+    overlay_ =
+        display.newImage(params.overlay->path, params.overlay->width, params.overlay->height, visual_.get());
     overlay_->x = platform::Screen::contentWidth / 2;
     overlay_->y = platform::Screen::contentHeight / 2;
     overlay_->alpha = params.overlay->alpha;
@@ -90,7 +91,8 @@ bool Canvas::touch(const platform::TouchEvent& e) {
   return true;
 }
 
-void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour, bool pen, bool startsStroke) {
+void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour, bool pen,
+                       bool startsStroke) {
   if (!drawing_) return;
   if (!points_) points_.emplace();
   if (!points_->empty() && points_->back().data.x == at.x && points_->back().data.y == at.y) return;
@@ -163,7 +165,8 @@ std::optional<std::pair<std::string, std::filesystem::path>> Canvas::save(
     const auto second = static_cast<long long>(std::floor(tandril_.engine().clock().wallSeconds()));
     fileName = fmt::format("{}{}", second, web ? ".png" : ".jpg");
   }
-  const auto folder = directory.value_or(tandril_.services().directories.root(platform::Directory::Documents));
+  const auto folder =
+      directory.value_or(tandril_.services().directories.root(platform::Directory::Documents));
   if (!photos::isPlainFileName(*fileName)) return std::nullopt;
   const platform::DisplayObject* what = object ? object : visual_.get();
   if (!what || !tandril_.engine().display().save(*what, folder / *fileName)) return std::nullopt;

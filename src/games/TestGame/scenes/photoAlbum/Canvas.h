@@ -35,7 +35,7 @@ class Canvas {
     double width = 0, height = 0, alpha = 1;
   };
   struct Params {
-    std::optional<double> width, height;  // of the background; the content area's by default
+    std::optional<double> width, height;    // of the background; the content area's by default
     std::optional<platform::Point> centre;  // of the background; the content centre by default
     std::optional<Overlay> overlay;
     std::optional<std::filesystem::path> penImage;  // the resource folder's "brushImages/pen.png" by default
@@ -93,7 +93,8 @@ class Canvas {
   // folder by default), named by the clock's second when no name is given.
   // Answers the file name and folder used, or nothing when it was not written.
   std::optional<std::pair<std::string, std::filesystem::path>> save(
-      std::optional<std::string> fileName = std::nullopt, std::optional<std::filesystem::path> directory = std::nullopt,
+      std::optional<std::string> fileName = std::nullopt,
+      std::optional<std::filesystem::path> directory = std::nullopt,
       const platform::DisplayObject* object = nullptr);
 
   [[nodiscard]] const platform::GroupRef& getVisual() const { return visual_; }

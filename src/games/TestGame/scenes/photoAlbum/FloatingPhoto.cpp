@@ -55,14 +55,18 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
 
   // The frame is laid so that its window lies on the picture.
   const double sx = w / (windowRight - windowLeft), sy = h / (windowBottom - windowTop);
-  const auto framePath = dirs.path(game->getDataDirectory() + "/scenes/photoAlbumRedux/images/mainPhotoOverlayFull.png", platform::Directory::Resources);
+  const auto framePath =
+      dirs.path(game->getDataDirectory() + "/scenes/photoAlbumRedux/images/mainPhotoOverlayFull.png",
+                platform::Directory::Resources);
   auto frame = display.newImage(framePath, frameWidth, frameHeight, &group);
   frame->xScale = sx;
   frame->yScale = sy;
   frame->x = -windowLeft * sx + frameWidth * sx / 2;
   frame->y = -windowTop * sy + frameHeight * sy / 2;
 
-  const auto closePath = dirs.path(game->getDataDirectory() + "/scenes/photoAlbumRedux/images/photoHud/exit.png", platform::Directory::Resources);
+  const auto closePath =
+      dirs.path(game->getDataDirectory() + "/scenes/photoAlbumRedux/images/photoHud/exit.png",
+                platform::Directory::Resources);
   auto close = display.newImage(closePath, closeWidth, closeHeight, &group);
   close->xScale = close->yScale = closeScale;
   const platform::Box frameBox = frame->contentBounds();

@@ -25,9 +25,9 @@ using namespace std::chrono_literals;
 using platform::TouchPhase;
 using tandril::SceneElement;
 
-constexpr std::array<const char*, 9> buttons{
-    "nextPhotoButton",    "previousPhotoButton", "nextPageButton",   "previousPageButton", "zoomInButton",
-    "closePhotoButton",   "deletePhotoButton",   "clearPhotoButton", "pipButton"};
+constexpr std::array<const char*, 9> buttons{"nextPhotoButton",    "previousPhotoButton", "nextPageButton",
+                                             "previousPageButton", "zoomInButton",        "closePhotoButton",
+                                             "deletePhotoButton",  "clearPhotoButton",    "pipButton"};
 constexpr const char* images = "scenes/photoAlbumRedux/images/";
 
 bool isIPadScale(double c) { return c == 0.46875 || c == 0.234375; }
@@ -103,9 +103,8 @@ void PhotoAlbum::load(const tandril::Value&) {
     home->alpha = 0;
   }
   auto& events = tandril().engine().events();
-  listening_.push_back(events.listen<PhotoTakenEvent>([this](const PhotoTakenEvent&) {
-    later(300ms, [this] { refresh(selectedSlot().value_or(1)); });
-  }));
+  listening_.push_back(events.listen<PhotoTakenEvent>(
+      [this](const PhotoTakenEvent&) { later(300ms, [this] { refresh(selectedSlot().value_or(1)); }); }));
   // A scene change leaves the album as it is; a photo being enlarged or drawn on
   // keeps the HUD hidden, which the HUD shows again on every scene change.
   listening_.push_back(events.listen<tandril::SceneChangeEvent>([this](const tandril::SceneChangeEvent&) {

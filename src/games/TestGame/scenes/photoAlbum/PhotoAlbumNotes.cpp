@@ -219,9 +219,8 @@ void PhotoAlbum::enablePIPModeForCurrentPhoto() {
 
 void registerPhotoAlbum(tandril::SceneCodeRegistry& registry) {
   auto floating = std::make_shared<FloatingPhotos>();
-  registry.add(PhotoAlbum::modulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
-    return std::make_unique<PhotoAlbum>(scene, floating);
-  });
+  registry.add(PhotoAlbum::modulePath, PhotoAlbum::className,
+               [floating](tandril::Scene& scene) { return std::make_unique<PhotoAlbum>(scene, floating); });
 }
 
 }  // namespace brimvale

@@ -46,7 +46,8 @@ bool exists(const platform::Directories& dirs, const std::string& fileName) {
 
 void makeFolder(const platform::Directories& dirs, std::string_view kind) {
   std::error_code error;
-  fs::create_directories(dirs.path(std::string("photos/").append(kind), platform::Directory::Documents), error);
+  fs::create_directories(dirs.path(std::string("photos/").append(kind), platform::Directory::Documents),
+                         error);
 }
 
 void remove(const platform::Directories& dirs, const PhotoRecord& photo, std::span<const char* const> kinds) {

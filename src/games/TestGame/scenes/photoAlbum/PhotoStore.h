@@ -15,8 +15,8 @@ class Directories;
 
 namespace brimvale::photos {
 
-inline constexpr std::array<const char*, 6> allKinds{"main",  "pip",            "thumbnail",
-                                                      "notes", "thumbnailNotes", "pipNotes"};
+inline constexpr std::array<const char*, 6> allKinds{"main",           "pip",     "thumbnail", "notes",
+                                                     "thumbnailNotes", "pipNotes"};
 inline constexpr std::array<const char*, 3> notesKinds{"notes", "thumbnailNotes", "pipNotes"};
 
 // One photo of the store, as listed from the main folder.

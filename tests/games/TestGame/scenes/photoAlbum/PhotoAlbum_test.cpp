@@ -32,11 +32,13 @@ const fs::path shipped = fs::path(BRIMVALE_SOURCE_DIR) / "data";
 
 // The HUD's and the album's controls, in content units.
 constexpr Point camera{455, 245}, albumButton{445, 292};
-constexpr Point zoom{96, 62}, pip{96, 114}, clearButton{384, 62}, deleteButton{384, 114}, closeButton{452, 26};
+constexpr Point zoom{96, 62}, pip{96, 114}, clearButton{384, 62}, deleteButton{384, 114},
+    closeButton{452, 26};
 constexpr Point previousPhoto{60, 239}, nextPhoto{420, 239}, previousPage{200, 294}, nextPage{280, 294};
 constexpr Point yes{195, 205}, no{285, 205};
 
-const Color green = Color::bytes(40, 160, 60), blue = Color::bytes(40, 60, 200), grey = Color::bytes(90, 90, 90);
+const Color green = Color::bytes(40, 160, 60), blue = Color::bytes(40, 60, 200),
+            grey = Color::bytes(90, 90, 90);
 
 void write(const fs::path& file, const std::string& content) {
   fs::create_directories(file.parent_path());
@@ -55,8 +57,8 @@ json rect(const char* name, double x, double w, Color c) {
 }
 
 // The game's folder: the shipped fonts, texts, pictures, HUD and album, and rooms of
-// its own (a rectangle lies from its element's place): one green on the left and blue on the right, a grey one, and one with
-// nothing in it to photograph.
+// its own (a rectangle lies from its element's place): one green on the left and blue on the right, a grey
+// one, and one with nothing in it to photograph.
 void writeData(const fs::path& data) {
   write(data / "settings.json", "{}");
   for (const char* f : {"fonts", "strings"}) fs::create_directory_symlink(shipped / f, data / f);
@@ -75,7 +77,8 @@ void writeData(const fs::path& data) {
 
 Value inventoryTable() {
   return Value::fromJson(
-      {{"views", json::object()}, {"items", {{"cameraAndPhotoAlbum", {{"inventoryFrame", "3"}, {"hideInInventory", true}}}}}});
+      {{"views", json::object()},
+       {"items", {{"cameraAndPhotoAlbum", {{"inventoryFrame", "3"}, {"hideInInventory", true}}}}}});
 }
 
 bool near(Color a, Color b) {
@@ -111,12 +114,12 @@ class PhotoAlbumTest : public ::testing::Test {
     brimvale::registerPhotoAlbum(g.registry);
     g.data = [](tandril::Framework&) {
       tandril::GameData d;
-      d.scenes = {{"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
-                  {"Ep1_Room", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
-                  {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
-                  {"Ep1_Empty", {"scenes.empty.main", "scenes/empty/layout.dat", std::nullopt}},
-                  {"PhotoAlbum",
-                   {"scenes.photoAlbumRedux.main", "scenes/photoAlbumRedux/layout.dat", std::nullopt}}};
+      d.scenes = {
+          {"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
+          {"Ep1_Room", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
+          {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
+          {"Ep1_Empty", {"scenes.empty.main", "scenes/empty/layout.dat", std::nullopt}},
+          {"PhotoAlbum", {"scenes.photoAlbumRedux.main", "scenes/photoAlbumRedux/layout.dat", std::nullopt}}};
       d.inventory = inventoryTable();
       return d;
     };
@@ -309,6 +312,22 @@ TEST_F(PhotoAlbumTest, ClearAndDeleteAskFirstAndNoChangesNothing) {
   EXPECT_EQ(album()->shownPhoto(), nullptr);
 }
 
+// Names become paths: only plain files of the main folder are photos, and a
+// picture is never written outside its folder.
+TEST_F(PhotoAlbumTest, OnlyPlainFilesOfTheMainFolderArePhotosAndNoNameLeavesItsFolder) {
+  takePhoto();
+  const fs::path main = saves / "photos/main";
+  const fs::path real = main / files("main")[0];
+  for (const char* name : {".9999999999.jpg", "9999999998.mem", "9999999997.jpg.mem"})
+    fs::copy_file(real, main / name);
+  fs::create_directories(main / "9999999996.jpg");
+  EXPECT_FALSE(cb().Core_TakeScreenshot({.name = "../../escaped", .folderPrefix = "photos/main/"}));
+  EXPECT_FALSE(fs::exists(saves / "escaped.jpg"));
+  openAlbum();
+  EXPECT_EQ(album()->thumbnailCount(), 1);
+  EXPECT_EQ(album()->shownPhoto()->fileName, real.filename().string());
+}
+
 // Seven photos: five on page 1, two on page 2. A thumbnail that does not load keeps
 // its slot, so stepping passes every photo in order.
 TEST_F(PhotoAlbumTest, SteppingWalksEveryPhotoInOrderAcrossPages) {
@@ -329,9 +348,9 @@ TEST_F(PhotoAlbumTest, SteppingWalksEveryPhotoInOrderAcrossPages) {
   };
   const std::vector<Step> steps{
       {previousPhoto, 2, 2, 6},  // back from the first photo: the last one
-      {nextPhoto, 1, 1, 0},      {nextPhoto, 1, 2, 1}, {nextPhoto, 1, 3, 2}, {nextPhoto, 1, 4, 3},
-      {nextPhoto, 1, 5, 4},      {nextPhoto, 2, 1, 5}, {previousPhoto, 1, 5, 4},
-      {nextPage, 2, 1, 5},       {nextPage, 1, 1, 0},  {previousPage, 2, 2, 6},
+      {nextPhoto, 1, 1, 0},     {nextPhoto, 1, 2, 1},    {nextPhoto, 1, 3, 2},     {nextPhoto, 1, 4, 3},
+      {nextPhoto, 1, 5, 4},     {nextPhoto, 2, 1, 5},    {previousPhoto, 1, 5, 4}, {nextPage, 2, 1, 5},
+      {nextPage, 1, 1, 0},      {previousPage, 2, 2, 6},
   };
   for (std::size_t i = 0; i < steps.size(); ++i) {
     tap(steps[i].button);
