@@ -8,6 +8,8 @@ A recipe (art/sounds/*.sound) has a step per line:
     level -20                    loudness target, dB (the default suits effects)
     loop 0.5                     made to repeat: the last 0.5 s is blended into the start
 
+The made file is Ogg Vorbis, or plain 16-bit PCM when the row's output ends in `.wav`.
+
 After `synth` come sox's synth arguments and after `:` sox effects; a part starts at its `at` time. Every
 sound is then finished alike, which is what keeps them soft and level-matched: both ends get short fades
 so that nothing clicks (or a loop's end is blended into its start), and then its loudness is set to the
@@ -18,6 +20,7 @@ from __future__ import annotations
 
 import array
 import math
+import shutil
 import subprocess
 import zlib
 from dataclasses import dataclass, field
@@ -160,9 +163,16 @@ def finish(mixed: Path, output: Path, level: float, loop: float, fades: tuple[fl
     final = mixed.with_suffix(".final.wav")
     run([*SOX, shaped, "-b", "16", final, "gain", f"{level_gain(shaped, level):.2f}"])
     output.parent.mkdir(parents=True, exist_ok=True)
+    if output.suffix == ".wav":  # a file the game opens by a .wav name stays plain 16-bit PCM
+        shutil.copyfile(final, output)
+        return describe(final)
     # A fixed stream serial (oggenc picks a random one) makes an unchanged sound the same file every time.
     serial = zlib.crc32(output.name.encode()) & 0x7FFFFFFF
     run(["oggenc", "-Q", "-q", "4", "-s", str(serial), "-o", output, final])
+    return describe(final)
+
+
+def describe(final: Path) -> str:
     seconds = float(run(["soxi", "-D", final]).strip())
     window, _ = loudness(final)
     return f"{seconds:.2f} s at {window:.1f} dB"

@@ -84,7 +84,7 @@ class TheGamesSounds(unittest.TestCase):
     def test_effects_are_level_matched_and_none_clips(self):
         # Music lies lower and is checked by its own row's level; effects and the radio's stations must sit
         # within a few dB of the common level, below -1 dB at their peak.
-        for path in sorted((self.GAME / "sounds").glob("*.ogg")):
+        for path in sorted(p for p in (self.GAME / "sounds").rglob("*") if p.suffix in (".ogg", ".wav")):
             with self.subTest(path.name):
                 window, peak = loudness(path)
                 self.assertLess(peak, -0.5)
