@@ -50,11 +50,12 @@ class FinishedSounds(unittest.TestCase):
     def test_a_knock_is_measured_whole_wherever_it_falls(self):
         # A 50 ms tone at -10 dB peak is -13 dB over its window: at the very start, later on, or shorter
         # than a window (then it counts as padded with silence: half the length, 3 dB less).
-        for length, start, expected in [(0.05, 0, -13.0), (0.05, 0.17, -13.0), (1.0, 0, -13.0), (0.025, 0, -16.0)]:
+        cases = [(0.05, 0, -13.0), (0.05, 0.17, -13.0), (1.0, 0, -13.0), (0.025, 0, -16.0)]
+        for length, start, expected in cases:
             with self.subTest(length=length, start=start):
                 tone = self.folder / "tone.wav"
-                subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", str(tone), "synth", str(length),
-                                "sine", "1000", "gain", "-10", "pad", str(start), "0.3"], check=True)
+                subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", str(tone), "synth",
+                                str(length), "sine", "1000", "gain", "-10", "pad", str(start), "0.3"], check=True)
                 window, peak = loudness(tone)
                 self.assertAlmostEqual(window, expected, delta=0.3)
                 self.assertAlmostEqual(peak, -10.0, delta=0.1)
