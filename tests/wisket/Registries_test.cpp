@@ -39,6 +39,7 @@ TEST(Colour, TextsAndListsGiveFourValuesAndPalettesNameRegisteredColours) {
   const auto draws = [&] {
     rig.system<Random>().seed(7);
     std::vector<ColourValues> out;
+    out.reserve(12);
     for (int i = 0; i < 12; ++i) out.push_back(*colour.getRandom());
     return out;
   };
