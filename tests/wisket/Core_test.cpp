@@ -123,7 +123,8 @@ TEST_F(CoreTest, TheLibrarysOwnSystemsStandInOrderAndTheStoreIsWrittenAtOnce) {
   const auto core = makeCore();
   std::vector<std::string_view> names;
   for (const auto& slot : core->systems()) names.push_back(slot->name());
-  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "random", "system"}));
+  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "input", "maths", "mouse", "random", "system",
+                                                  "time", "timer", "transition"}));
   ASSERT_NE(core->find<Data>(), nullptr);
   ASSERT_NE(core->find<Random>(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(temp / "docs" / Data::fileName));
