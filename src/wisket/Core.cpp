@@ -8,6 +8,7 @@
 #include "platform/display/Group.h"
 #include "platform/files/Directories.h"
 #include "platform/physics/Physics.h"
+#include "wisket/ServiceSystems.h"
 #include "wisket/systems/Data.h"
 #include "wisket/systems/Input.h"
 #include "wisket/systems/Maths.h"
@@ -81,6 +82,7 @@ SystemModules Core::librarySystems() {
   modules.add(std::string(Transition::name), [](Core& core) {
     return makeSystem<Transition>(core.services().engine.tweens(), randomOf(core));
   });
+  addServiceSystems(modules);
   return modules;
 }
 

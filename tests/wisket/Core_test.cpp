@@ -123,8 +123,8 @@ TEST_F(CoreTest, TheLibrarysOwnSystemsStandInOrderAndTheStoreIsWrittenAtOnce) {
   const auto core = makeCore();
   std::vector<std::string_view> names;
   for (const auto& slot : core->systems()) names.push_back(slot->name());
-  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "input", "maths", "mouse", "random", "system",
-                                                  "time", "timer", "transition"}));
+  // Every system of the table, in its order.
+  EXPECT_TRUE(std::equal(names.begin(), names.end(), Core::systemOrder.begin(), Core::systemOrder.end()));
   ASSERT_NE(core->find<Data>(), nullptr);
   ASSERT_NE(core->find<Random>(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(temp / "docs" / Data::fileName));

@@ -12,18 +12,19 @@ namespace wisket {
 namespace {
 
 TEST(GameObjectLoop, CountsItsFramesAndActionsAndLeavesWhenMarked) {
-  CoreRig rig;
+  rigs::CoreRig rig;
+  Core& core = rig.start();
   auto visual = rig.rig.display().newCircle(5);
-  auto object = std::make_shared<GameObject>(*rig.core, GameObjectParams{.visual = visual, .x = 40, .y = 50});
+  auto object = std::make_shared<GameObject>(core, GameObjectParams{.visual = visual, .x = 40, .y = 50});
   EXPECT_DOUBLE_EQ(visual->x, 40) << "the place goes to the visual";
-  rig.frames(3);
+  rig.rig.wait(rig.rig.engine.frameLength() * 3);
   EXPECT_EQ(object->getFrames(), 0U) << "made, not yet in the loop";
 
   object->init();
-  EXPECT_EQ(rig.core->gameObjects().size(), 1U);
-  rig.frames(10);
+  EXPECT_EQ(core.gameObjects().size(), 1U);
+  rig.rig.wait(rig.rig.engine.frameLength() * 10);
   object->flagActionAsPerformed("jump");
-  rig.frames(15);
+  rig.rig.wait(rig.rig.engine.frameLength() * 15);
   EXPECT_EQ(object->getFrameActionWasPerformedOn("jump"), 10U);
   EXPECT_EQ(object->getFramesSinceActionWasPerformed("jump"), 15);
   EXPECT_FALSE(object->getFramesSinceActionWasPerformed("duck"));
@@ -48,15 +49,16 @@ TEST(GameObjectLoop, CountsItsFramesAndActionsAndLeavesWhenMarked) {
   EXPECT_EQ(heard, "arrived:door");
 
   object->markForRemoval();
-  rig.frame();
-  EXPECT_TRUE(rig.core->gameObjects().empty());
+  rig.rig.frame();
+  EXPECT_TRUE(core.gameObjects().empty());
   EXPECT_TRUE(visual->removed());
   EXPECT_TRUE(object->getID().empty());
 }
 
 TEST(GameObjectLoop, WithoutAVisualItKeepsItsOwnPlaceAndVisualOperationsDoNothing) {
-  CoreRig rig;
-  GameObject object(*rig.core, {.x = 1, .y = 2, .rotation = 30});
+  rigs::CoreRig rig;
+  Core& core = rig.start();
+  GameObject object(core, {.x = 1, .y = 2, .rotation = 30});
   object.translate(4, 5);
   object.rotate(15);
   EXPECT_DOUBLE_EQ(object.getX(), 5);
@@ -71,7 +73,8 @@ TEST(GameObjectLoop, WithoutAVisualItKeepsItsOwnPlaceAndVisualOperationsDoNothin
 }
 
 TEST(GameObjectScan, RaysFindTheBodiesAroundItButNotItsOwn) {
-  CoreRig rig;
+  rigs::CoreRig rig;
+  Core& core = rig.start();
   auto& display = rig.rig.display();
   auto self = display.newCircle(5);
   auto wall = display.newRect(20, 20);
@@ -79,9 +82,9 @@ TEST(GameObjectScan, RaysFindTheBodiesAroundItButNotItsOwn) {
   wall->y = 150;
   rig.physics.addBody(self, {.type = platform::BodyType::Static, .shape = platform::BodyCircle{5}});
   rig.physics.addBody(wall, {.type = platform::BodyType::Static});
-  auto object = std::make_shared<GameObject>(*rig.core, GameObjectParams{.visual = self, .x = 100, .y = 100});
+  auto object = std::make_shared<GameObject>(core, GameObjectParams{.visual = self, .x = 100, .y = 100});
   object->init();
-  rig.frame();
+  rig.rig.frame();
 
   // The rays at 1, 11 and 351 degrees run downwards into the box, 40 units away.
   const auto hits = object->scanForObjects({.showLines = true});

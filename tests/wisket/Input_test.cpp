@@ -18,15 +18,15 @@ using platform::KeyPhase;
 class InputTest : public testing::Test {
  protected:
   void key(const std::string& name, KeyPhase phase, const std::string& device = "keyboard") {
-    rig.stage().dispatchKey({name, phase, device});
+    rig.rig.engine.stage().dispatchKey({name, phase, device});
   }
   void axis(int number, double value, const std::string& device = "Gamepad 1") {
-    rig.stage().dispatchAxis({device, number, value});
+    rig.rig.engine.stage().dispatchAxis({device, number, value});
   }
   // What each frame announced, as "button:state@controller" joined by spaces.
   std::string frame() {
     seen.clear();
-    rig.frame();
+    rig.rig.frame();
     std::string out;
     for (const auto& e : seen) {
       if (!out.empty()) out += ' ';
@@ -35,8 +35,10 @@ class InputTest : public testing::Test {
     return out;
   }
 
-  CoreRig rig;
-  Input& input = rig.get<Input>();
+  rigs::CoreRig rig;
+
+  Core& core = rig.start();
+  Input& input = rig.system<Input>();
   std::vector<InputEvent> seen;
   platform::Subscription listening =
       rig.rig.engine.events().listen<InputEvent>([this](const InputEvent& e) { seen.push_back(e); });
@@ -159,10 +161,10 @@ TEST_F(InputTest, AxesHaveADeadZoneAndAStickKeepsItsLastBearing) {
 }
 
 TEST_F(InputTest, KeysStillMoveOnWhileTheCoreIsPausedAndStopWithDestroy) {
-  rig.core->pause();
+  core.pause();
   key("p", KeyPhase::Down);
   EXPECT_EQ(frame(), "p:justPressed@1");
-  rig.core->resume();
+  core.resume();
   input.destroy();
   key("p", KeyPhase::Up);
   EXPECT_EQ(frame(), "p:pressed@1");

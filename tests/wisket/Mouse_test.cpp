@@ -16,12 +16,12 @@ namespace {
 class MouseTest : public testing::Test {
  protected:
   void mouse(double x, double y, bool primary = false, bool secondary = false) {
-    rig.stage().dispatchMouse({x, y, primary, secondary, false});
+    rig.rig.engine.stage().dispatchMouse({x, y, primary, secondary, false});
   }
   // What the frame announced, as "button:state(x,y)" joined by spaces.
   std::string frame() {
     seen.clear();
-    rig.frame();
+    rig.rig.frame();
     std::string out;
     for (const auto& e : seen) {
       if (!out.empty()) out += ' ';
@@ -31,8 +31,10 @@ class MouseTest : public testing::Test {
     return out;
   }
 
-  CoreRig rig;
-  Mouse& mice = rig.get<Mouse>();
+  rigs::CoreRig rig;
+
+  Core& core = rig.start();
+  Mouse& mice = rig.system<Mouse>();
   std::vector<MouseButtonEvent> seen;
   platform::Subscription listening =
       rig.rig.engine.events().listen<MouseButtonEvent>([this](const MouseButtonEvent& e) { seen.push_back(e); });
@@ -76,11 +78,11 @@ TEST_F(MouseTest, AnActionFollowsTheLastOfItsButtons) {
 }
 
 TEST_F(MouseTest, StatesStandStillWhileTheCoreIsPausedAndCatchUpAfter) {
-  rig.core->pause();
+  core.pause();
   mouse(7, 8, true);
   EXPECT_EQ(frame(), "");
   EXPECT_EQ(mice.getPosition()->x, 7) << "the position follows the events all the same";
-  rig.core->resume();
+  core.resume();
   EXPECT_EQ(frame(), "primary:justPressed(7,8)");
 }
 

@@ -44,9 +44,11 @@ class NamedTimers : public testing::Test {
                                   0, std::move(name));
   }
 
-  CoreRig rig;
-  Timer& timer = rig.get<Timer>();
-  Random& random = rig.get<Random>();
+  rigs::CoreRig rig;
+
+  Core& core = rig.start();
+  Timer& timer = rig.system<Timer>();
+  Random& random = rig.system<Random>();
   std::vector<Millis> fired;
 };
 
@@ -58,10 +60,10 @@ TEST_F(NamedTimers, PausedByNameOrAllTogetherAndTheCoresResumeReachesEveryOne) {
   EXPECT_EQ(fired.size(), 1U);
 
   // Paused by name before the core pauses, resumed with all the others.
-  rig.core->pause();
+  core.pause();
   rig.rig.wait(Millis{200});
   EXPECT_EQ(fired.size(), 1U);
-  rig.core->resume();
+  core.resume();
   rig.rig.wait(Millis{100});
   EXPECT_EQ(fired.size(), 3U);
 
@@ -102,8 +104,9 @@ TEST_F(NamedTimers, AStartWithoutANameTakesTwelveDrawsOfTheSequence) {
 }
 
 TEST(NamedTweens, FromStartsAtTheValuesGivenAndReturnsAndTweensPauseByName) {
-  CoreRig rig;
-  auto& transition = rig.get<Transition>();
+  rigs::CoreRig rig;
+  rig.start();
+  auto& transition = rig.system<Transition>();
   auto box = rig.rig.display().newRect(10, 10);
   box->x = 100;
   box->alpha = 0.5;

@@ -1,0 +1,27 @@
+// Whether the game is online: a TCP connection to port 80 of the connection-check
+// host of the settings, opened and closed at once. It holds the game's thread
+// while it waits, so it waits one second at most; without a host it answers false
+// at once.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace wisket {
+
+class Network {
+ public:
+  static constexpr std::string_view name = "network";
+  static constexpr int port = 80;
+  static constexpr std::chrono::milliseconds longestWait{1000};
+
+  explicit Network(std::string host) : host_(std::move(host)) {}
+
+  [[nodiscard]] bool checkForConnection() const;
+
+ private:
+  std::string host_;
+};
+
+}  // namespace wisket
