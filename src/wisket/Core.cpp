@@ -9,6 +9,7 @@
 #include "platform/files/Directories.h"
 #include "platform/physics/Physics.h"
 #include "wisket/ServiceSystems.h"
+#include "wisket/systems/Camera.h"
 #include "wisket/systems/Data.h"
 #include "wisket/systems/Input.h"
 #include "wisket/systems/Maths.h"
@@ -110,6 +111,7 @@ Core::Core(CoreServices services, const SystemModules& modules) : services_(serv
   // The second pass: every system exists now, so each may reach the others. The
   // store is loaded before the sound systems read their volumes from it.
   for (const auto& slot : systems_) slot->postInit();
+  setPrimaryCamera(createCamera());
 }
 
 Core::~Core() { destroy(); }
@@ -171,6 +173,15 @@ void Core::enterFrame(const platform::FrameEvent& event) {
     object->update(delta);
   }
 }
+
+std::shared_ptr<Camera> Core::createCamera() {
+  auto camera = std::make_shared<Camera>(*this);
+  camera->postInit();
+  addCamera(camera);
+  return camera;
+}
+
+std::shared_ptr<Camera> Core::primaryCamera() const { return std::dynamic_pointer_cast<Camera>(camera_); }
 
 void Core::addCamera(std::shared_ptr<Driven> camera) {
   if (!camera) return;

@@ -77,8 +77,7 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
 }
 
 // `area` is in output pixels: leaves wholly outside it are skipped.
-void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p,
-                     const Box& area) const {
+void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p, const Box& area) {
   const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (!o.isVisible || a <= 0) return;
   const Affine m = parent * o.localTransform();
