@@ -86,12 +86,12 @@ TEST(GameObjectScan, RaysFindTheBodiesAroundItButNotItsOwn) {
   object->init();
   rig.rig.frame();
 
+  const auto before = self->parent()->numChildren();
   // The rays at 1, 11 and 351 degrees run downwards into the box, 40 units away.
   const auto hits = object->scanForObjects({.showLines = true});
   ASSERT_EQ(hits.size(), 3U);
   for (const auto& hit : hits) EXPECT_EQ(hit, wall);
-  const auto lines = self->parent()->numChildren();
-  EXPECT_EQ(lines, 2U + 36U) << "one line a ray, beside the two objects";
+  EXPECT_EQ(self->parent()->numChildren(), before + 36U) << "one line a ray";
 
   // A narrow sweep follows the object's turn, one way or, negative, the other: at 10
   // degrees, a sweep of -20 casts at 9, 4, -1 and -6, all into the box.
@@ -103,7 +103,7 @@ TEST(GameObjectScan, RaysFindTheBodiesAroundItButNotItsOwn) {
     object->setRotation(s.rotation);
     EXPECT_EQ(object->scanForObjects({.sweep = s.sweep, .step = 5}).size(), s.hits) << s.rotation << " " << s.sweep;
   }
-  EXPECT_EQ(self->parent()->numChildren(), 2U) << "the last lines shown are gone";
+  EXPECT_EQ(self->parent()->numChildren(), before) << "the last lines shown are gone";
 }
 
 }  // namespace
