@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreRig.h"
+#include "wisket/CoreRig.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 

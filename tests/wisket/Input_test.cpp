@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreRig.h"
+#include "wisket/CoreRig.h"
 #include "platform/input/Dispatcher.h"
 
 namespace wisket {

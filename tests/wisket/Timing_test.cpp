@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreRig.h"
+#include "wisket/CoreRig.h"
 #include "platform/Engine.h"
 #include "wisket/systems/Random.h"
 #include "wisket/systems/Time.h"
