@@ -254,21 +254,33 @@ TEST_F(CameraTest, AFadeWithACaptureFadesAStillPictureAndHidesTheView) {
   EXPECT_TRUE(near(at(240, 160), black));
 }
 
-TEST(CameraLayers, ABlurredLayerBlursWhatGoesIntoIt) {
-  rigs::CoreRig rig;
-  Core& core = rig.start();
-  auto camera = core.createCamera();
+TEST_F(CameraTest, ABlurredLayerSpreadsWhatGoesIntoIt) {
   camera->createLayer({.blurFactor = 0.5});
   camera->createLayer();
-  auto blurred = rig.rig.display().newRect(10, 10);
-  auto sharp = rig.rig.display().newRect(10, 10);
+  auto blurred = box(red);
+  auto sharp = box(blue);
+  sharp->y = 60;
   camera->insert(blurred, 1);
   camera->insert(sharp, 2);
-  const auto& blur = camera->blurOf(blurred);
-  ASSERT_TRUE(blur);
-  EXPECT_DOUBLE_EQ(blur->horizontalBlurSize, 10);
-  EXPECT_DOUBLE_EQ(blur->verticalSigma, 70);
-  EXPECT_FALSE(camera->blurOf(sharp));
+  ASSERT_TRUE(blurred->blur);
+  EXPECT_EQ(*blurred->blur, (platform::Blur{10, 10, 70, 70}));
+  EXPECT_FALSE(sharp->blur);
+  frames(1);
+  // The red square's edge at 250 is smeared over five units each way; the blue one's
+  // edge stays sharp.
+  EXPECT_TRUE(near(at(240, 160), red, 0.05));
+  EXPECT_NEAR(at(250, 160).r, 0.5, 0.1);
+  EXPECT_GT(at(253, 160).r, 0.1);
+  EXPECT_LT(at(247, 160).r, 0.9);
+  EXPECT_TRUE(near(at(249, 220), blue));
+  EXPECT_TRUE(near(at(251, 220), black));
+
+  camera->applyEffect(platform::Blur{10, 10, 0, 0});
+  frames(1);
+  EXPECT_NEAR(at(251, 220).b, 0.4, 0.15) << "the whole view blurred";
+  camera->applyEffect(std::nullopt);
+  frames(1);
+  EXPECT_TRUE(near(at(251, 220), black));
 }
 
 TEST(Shaking, TheStageShakesAndComesBackToItsOrigin) {

@@ -136,7 +136,7 @@ void Camera::insert(const platform::DisplayRef& object, const LayerRef& layer) {
   into->group->insert(object);
   if (into->blurFactor != 0) {
     const double size = 20 * into->blurFactor, sigma = 140 * into->blurFactor;
-    blurs_[object] = BlurEffect{size, size, sigma, sigma};
+    object->blur = platform::Blur{size, size, sigma, sigma};
   }
 }
 
@@ -190,12 +190,6 @@ void Camera::toggleVisibility(const std::optional<LayerRef>& layer) {
 double Camera::depthOf(const platform::DisplayRef& object) const {
   const auto it = depths_.find(object);
   return it == depths_.end() ? 1 : it->second;
-}
-
-const std::optional<BlurEffect>& Camera::blurOf(const platform::DisplayRef& object) const {
-  static const std::optional<BlurEffect> none;
-  const auto it = blurs_.find(object);
-  return it == blurs_.end() ? none : it->second;
 }
 
 void Camera::setBounds(std::optional<double> xMin, std::optional<double> xMax, std::optional<double> yMin,

@@ -73,12 +73,6 @@ struct FadeParams {
   std::function<void()> onComplete;
 };
 
-// The platform's Gaussian blur, as given to objects in a blurred layer.
-struct BlurEffect {
-  double horizontalBlurSize = 0, verticalBlurSize = 0;
-  double horizontalSigma = 0, verticalSigma = 0;
-};
-
 class Camera final : public Driven, public std::enable_shared_from_this<Camera> {
  public:
   static constexpr std::string_view name = "camera";
@@ -97,7 +91,8 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
 
   void createLayer(const LayerParams& params = {});
   // Into the layer given, by default the first; a camera without layers makes one.
-  // Into a layer that does not exist while others do, nothing goes.
+  // Into a layer that does not exist while others do, nothing goes. A blurred layer
+  // blurs the object by 20 units and sigma 140 for each whole of its factor.
   void insert(const platform::DisplayRef& object, const LayerRef& layer = 1);
   [[nodiscard]] Layer* getLayer(const LayerRef& layer);
   [[nodiscard]] const std::vector<Layer>& getLayers() const { return layers_; }
@@ -111,7 +106,6 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   // Objects are stacked in each layer by depth, highest in front; 1 when not given.
   void setDepth(const platform::DisplayRef& object, double z) { depths_[object] = z; }
   [[nodiscard]] double depthOf(const platform::DisplayRef& object) const;
-  [[nodiscard]] const std::optional<BlurEffect>& blurOf(const platform::DisplayRef& object) const;
 
   double x = 0, y = 0;
   void setPosition(double px, double py) {
@@ -168,6 +162,8 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   [[nodiscard]] Shaker* shaker() { return shaker_.get(); }
   [[nodiscard]] const std::shared_ptr<platform::RectShape>& flashRectangle() const { return flash_; }
 
+  // A blur over the whole view, or none.
+  void applyEffect(std::optional<platform::Blur> effect) { view_->blur = effect; }
   void setAlpha(double a) { view_->alpha = a; }
   [[nodiscard]] double getAlpha() const { return view_->alpha; }
   void setRefreshRate(std::uint64_t n) { refreshRate_ = n; }
@@ -209,7 +205,6 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   Vector translationVector_;
   bool destroyed_ = false;
   std::map<std::weak_ptr<platform::DisplayObject>, double, std::owner_less<>> depths_;
-  std::map<std::weak_ptr<platform::DisplayObject>, std::optional<BlurEffect>, std::owner_less<>> blurs_;
 };
 
 }  // namespace wisket
