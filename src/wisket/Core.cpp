@@ -77,9 +77,8 @@ SystemModules Core::librarySystems() {
     return makeSystem<Time>(engine.clock(), engine.display().config().framesPerSecond);
   });
   // Named timers and tweens draw their names from the random sequence, built before them.
-  modules.add(std::string(Timer::name), [](Core& core) {
-    return makeSystem<Timer>(core.services().engine.timers(), randomOf(core));
-  });
+  modules.add(std::string(Timer::name),
+              [](Core& core) { return makeSystem<Timer>(core.services().engine.timers(), randomOf(core)); });
   modules.add(std::string(Transition::name), [](Core& core) {
     return makeSystem<Transition>(core.services().engine.tweens(), randomOf(core));
   });

@@ -42,7 +42,8 @@ void GameObject::destroy() {
 }
 
 void GameObject::fireEvent(std::string name, nlohmann::json fields) {
-  core_.services().engine.events().dispatch(GameObjectEvent{std::move(name), weak_from_this(), std::move(fields)});
+  core_.services().engine.events().dispatch(
+      GameObjectEvent{std::move(name), weak_from_this(), std::move(fields)});
 }
 
 std::optional<nlohmann::json> GameObject::hasTag(const std::string& tag) const {
@@ -93,7 +94,9 @@ void GameObject::scale(double dx, std::optional<double> dy) {
 void GameObject::setAlpha(double a) {
   if (visual_) visual_->alpha = a;
 }
-std::optional<double> GameObject::getAlpha() const { return visual_ ? std::optional(visual_->alpha) : std::nullopt; }
+std::optional<double> GameObject::getAlpha() const {
+  return visual_ ? std::optional(visual_->alpha) : std::nullopt;
+}
 void GameObject::fade(double d) {
   if (visual_) visual_->alpha += d;
 }

@@ -10,7 +10,8 @@ namespace {
 constexpr platform::Millis restoreDelay{50};
 }
 
-Shaker::Shaker(platform::Engine& engine) : engine_(engine), stage_(ShakeStage::of(engine.stage().rootRef())) {}
+Shaker::Shaker(platform::Engine& engine)
+    : engine_(engine), stage_(ShakeStage::of(engine.stage().rootRef())) {}
 
 void Shaker::start(std::optional<platform::Millis> duration, std::function<void()> onComplete) {
   if (shaking_) stop();
@@ -24,10 +25,11 @@ void Shaker::start(std::optional<platform::Millis> duration, std::function<void(
   shaking_ = true;
   if (duration) {
     durationTimer_.cancel();
-    durationTimer_ = engine_.timers().start(*duration, [this, onComplete = std::move(onComplete)](const auto&) {
-      stop();
-      if (onComplete) onComplete();
-    });
+    durationTimer_ =
+        engine_.timers().start(*duration, [this, onComplete = std::move(onComplete)](const auto&) {
+          stop();
+          if (onComplete) onComplete();
+        });
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "wisket/CoreRig.h"
 #include "platform/Engine.h"
+#include "wisket/CoreRig.h"
 
 namespace wisket {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(CameraTest, LayersMoveAgainstTheCameraByTheirParallax) {
     std::optional<double> xMin;
     double nearX, farX;
   };
-  for (const Case c : {Case{100, std::nullopt, 140, 70}, Case{-60, std::nullopt, 300, 150}, Case{300, 0, 0, 0}}) {
+  for (const Case c :
+       {Case{100, std::nullopt, 140, 70}, Case{-60, std::nullopt, 300, 150}, Case{300, 0, 0, 0}}) {
     camera->setBounds(c.xMin);
     camera->setPosition(c.cameraX, 0);
     frames(1);
@@ -219,7 +220,8 @@ TEST_F(CameraTest, AFlashShowsForItsDelayThenGoesOrFades) {
 TEST_F(CameraTest, CutsAndCrossFades) {
   camera->insert(box(red));
   bool cut = false, done = false;
-  camera->cutTo(100, 0, Millis{100}, Millis{100}, [&] { cut = true; }, [&] { done = true; });
+  camera->cutTo(
+      100, 0, Millis{100}, Millis{100}, [&] { cut = true; }, [&] { done = true; });
   rig.rig.wait(Millis{110});
   EXPECT_TRUE(cut);
   EXPECT_DOUBLE_EQ(camera->getAlpha(), 0);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "wisket/CoreRig.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "wisket/CoreRig.h"
 
 namespace wisket {
 namespace {
@@ -43,7 +43,8 @@ TEST(GameObjectLoop, CountsItsFramesAndActionsAndLeavesWhenMarked) {
 
   std::string heard;
   auto sub = rig.rig.engine.events().listen<GameObjectEvent>([&](const GameObjectEvent& e) {
-    heard = e.name + ":" + e.fields.value("where", "") + (e.gameObject.lock() == object ? "" : " from elsewhere");
+    heard =
+        e.name + ":" + e.fields.value("where", "") + (e.gameObject.lock() == object ? "" : " from elsewhere");
   });
   object->fireEvent("arrived", {{"where", "door"}});
   EXPECT_EQ(heard, "arrived:door");
@@ -101,7 +102,8 @@ TEST(GameObjectScan, RaysFindTheBodiesAroundItButNotItsOwn) {
   };
   for (const Sweep s : {Sweep{180, 20, 0}, Sweep{0, 20, 3}, Sweep{0, -20, 3}, Sweep{10, -20, 4}}) {
     object->setRotation(s.rotation);
-    EXPECT_EQ(object->scanForObjects({.sweep = s.sweep, .step = 5}).size(), s.hits) << s.rotation << " " << s.sweep;
+    EXPECT_EQ(object->scanForObjects({.sweep = s.sweep, .step = 5}).size(), s.hits)
+        << s.rotation << " " << s.sweep;
   }
   EXPECT_EQ(self->parent()->numChildren(), before) << "the last lines shown are gone";
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "wisket/CoreRig.h"
 #include "platform/input/Dispatcher.h"
+#include "wisket/CoreRig.h"
 
 namespace wisket {
 namespace {
@@ -148,7 +148,8 @@ TEST_F(InputTest, AxesHaveADeadZoneAndAStickKeepsItsLastBearing) {
   struct Bearing {
     double x, y, degrees;
   };
-  for (const Bearing b : {Bearing{1, -1, 45}, Bearing{1, 1, 135}, Bearing{-1, 1, 225}, Bearing{-1, -1, 315}}) {
+  for (const Bearing b :
+       {Bearing{1, -1, 45}, Bearing{1, 1, 135}, Bearing{-1, 1, 225}, Bearing{-1, -1, 315}}) {
     axis(0, b.x);
     axis(1, b.y);
     EXPECT_NEAR(*input.getAxisAngle("leftX", "leftY"), b.degrees, 1e-9) << b.x << "," << b.y;

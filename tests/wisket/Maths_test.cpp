@@ -25,7 +25,8 @@ TEST(Maths, AnglesPointUpAtZeroAndTurnClockwise) {
     Vector b;
     double degrees;
   };
-  for (const Between c : {Between{{0, 5}, 0}, Between{{5, 0}, -90}, Between{{-5, 0}, 90}, Between{{0, -5}, -180}}) {
+  for (const Between c :
+       {Between{{0, 5}, 0}, Between{{5, 0}, -90}, Between{{-5, 0}, 90}, Between{{0, -5}, -180}}) {
     EXPECT_NEAR(Maths::angleBetweenVectors({0, 0}, c.b), c.degrees, 1e-12) << c.b.x << "," << c.b.y;
   }
   EXPECT_NEAR(Maths::limitedAngleBetweenVectors({0, 0}, {5, 0}, 0, 45), -45, 1e-12);

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "wisket/CoreRig.h"
 #include "platform/input/Dispatcher.h"
+#include "wisket/CoreRig.h"
 
 namespace wisket {
 namespace {
@@ -36,8 +36,8 @@ class MouseTest : public testing::Test {
   Core& core = rig.start();
   Mouse& mice = rig.system<Mouse>();
   std::vector<MouseButtonEvent> seen;
-  platform::Subscription listening =
-      rig.rig.engine.events().listen<MouseButtonEvent>([this](const MouseButtonEvent& e) { seen.push_back(e); });
+  platform::Subscription listening = rig.rig.engine.events().listen<MouseButtonEvent>(
+      [this](const MouseButtonEvent& e) { seen.push_back(e); });
 };
 
 TEST_F(MouseTest, AClickPassesThroughFourStatesWithThePositionOfEachFrame) {

@@ -29,7 +29,8 @@ class PlaylistTest : public testing::Test {
     }
   }
   Playlist make(std::vector<Track> tracks, std::function<void()> onTrackChange = {}) {
-    return Playlist(*core, {.onTrackChange = std::move(onTrackChange), .name = "test", .tracks = std::move(tracks)});
+    return Playlist(*core,
+                    {.onTrackChange = std::move(onTrackChange), .name = "test", .tracks = std::move(tracks)});
   }
 
   rigs::CoreRig rig;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "wisket/CoreRig.h"
 #include "platform/Engine.h"
+#include "wisket/CoreRig.h"
 #include "wisket/systems/Random.h"
 #include "wisket/systems/Time.h"
 #include "wisket/systems/Timer.h"
@@ -40,8 +40,8 @@ TEST(FrameTime, DeltaIsInFramesAtTheDisplayRateAndTheRateIsAWholeSecondsAverage)
 class NamedTimers : public testing::Test {
  protected:
   Timer::Started every(Millis delay, std::optional<std::string> name = std::nullopt) {
-    return timer.performWithDelay(delay, [this, delay](const platform::TimerEvent&) { fired.push_back(delay); },
-                                  0, std::move(name));
+    return timer.performWithDelay(
+        delay, [this, delay](const platform::TimerEvent&) { fired.push_back(delay); }, 0, std::move(name));
   }
 
   rigs::CoreRig rig;

@@ -104,7 +104,8 @@ void paintBlurred(const DisplayObject& o, const Affine& m, double alpha, Painter
       {area.left - reachX, area.top - reachY, area.right + reachX, area.bottom + reachY});
   if (wanted.empty()) return;
   const int left = static_cast<int>(std::floor(wanted.left)), top = static_cast<int>(std::floor(wanted.top));
-  const int w = static_cast<int>(std::ceil(wanted.right)) - left, h = static_cast<int>(std::ceil(wanted.bottom)) - top;
+  const int w = static_cast<int>(std::ceil(wanted.right)) - left,
+            h = static_cast<int>(std::ceil(wanted.bottom)) - top;
   cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(layer);

@@ -30,7 +30,8 @@ void Snapshot::draw(Painter& p, double alpha) const {
     if (!pixels) return;
     cairo_t* cr = cairo_create(pixels->impl().surface);
     Painter inner(cr, p.images, wantW / w_, p.antialias);
-    const Affine toPixels = Affine{wantW / w_, 0, 0, wantH / h_, 0, 0} * Affine{1, 0, 0, 1, -box.left, -box.top};
+    const Affine toPixels =
+        Affine{wantW / w_, 0, 0, wantH / h_, 0, 0} * Affine{1, 0, 0, 1, -box.left, -box.top};
     Renderer::paint(*group_, toPixels, 1, inner, Box{0, 0, double(wantW), double(wantH)});
     cairo_destroy(cr);
     drawn_ = std::move(pixels);

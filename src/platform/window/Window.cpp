@@ -237,7 +237,8 @@ struct Window::Impl {
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) {
           int number = 1;
-          while (std::any_of(pads.begin(), pads.end(), [&](const auto& p) { return p.second.number == number; })) {
+          while (std::any_of(pads.begin(), pads.end(),
+                             [&](const auto& p) { return p.second.number == number; })) {
             ++number;
           }
           pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = {pad, number};

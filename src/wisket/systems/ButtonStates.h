@@ -46,8 +46,12 @@ enum class ButtonPhase { Down, Up };
 // The states and last phases of a set of buttons, by name.
 class ButtonBoard {
  public:
-  [[nodiscard]] std::optional<ButtonState> state(std::string_view button) const { return find(states_, button); }
-  [[nodiscard]] std::optional<ButtonPhase> phase(std::string_view button) const { return find(phases_, button); }
+  [[nodiscard]] std::optional<ButtonState> state(std::string_view button) const {
+    return find(states_, button);
+  }
+  [[nodiscard]] std::optional<ButtonPhase> phase(std::string_view button) const {
+    return find(phases_, button);
+  }
   void setState(const std::string& button, ButtonState state) { states_[button] = state; }
   void setPhase(const std::string& button, ButtonPhase phase) { phases_[button] = phase; }
 

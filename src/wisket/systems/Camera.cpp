@@ -73,10 +73,10 @@ void Camera::update(double /*delta*/) {
   // Without a target the shake moves the view around the camera's place, which
   // itself stays, so that the view comes back to rest when the shake ends.
   const Vector untargetedShake = goal ? Vector{} : shake;
-  const double ox = std::clamp(contentWidth / 2 - (x + untargetedShake.x + translationVector_.x), bounds_.xMin,
-                               std::max(bounds_.xMin, bounds_.xMax));
-  const double oy = std::clamp(contentHeight / 2 - (y + untargetedShake.y + translationVector_.y), bounds_.yMin,
-                               std::max(bounds_.yMin, bounds_.yMax));
+  const double ox = std::clamp(contentWidth / 2 - (x + untargetedShake.x + translationVector_.x),
+                               bounds_.xMin, std::max(bounds_.xMin, bounds_.xMax));
+  const double oy = std::clamp(contentHeight / 2 - (y + untargetedShake.y + translationVector_.y),
+                               bounds_.yMin, std::max(bounds_.yMin, bounds_.yMax));
   for (const auto& layer : layers_) {
     layer.group->x = ox * layer.parallaxFactor.x;
     layer.group->y = oy * layer.parallaxFactor.y;
@@ -229,8 +229,8 @@ void Camera::snapTo(double px, double py, bool keepTarget) {
   if (!keepTarget) target_.reset();
 }
 
-void Camera::cutTo(double px, double py, platform::Millis time, platform::Millis delay, std::function<void()> onCut,
-                   std::function<void()> onDone, bool keepTarget) {
+void Camera::cutTo(double px, double py, platform::Millis time, platform::Millis delay,
+                   std::function<void()> onCut, std::function<void()> onDone, bool keepTarget) {
   FadeParams out{.time = time};
   out.onComplete = [weak = weak_from_this(), px, py, time, delay, onCut = std::move(onCut),
                     onDone = std::move(onDone), keepTarget] {
@@ -275,8 +275,8 @@ void Camera::fadeOut(FadeParams params, bool useCapture) {
 
 void Camera::fadeIn(FadeParams params, bool useCapture) { fadeView(std::move(params), useCapture, 1); }
 
-void Camera::crossFade(const std::shared_ptr<Camera>& other, platform::Millis time, std::function<void()> onComplete,
-                       bool useCapture) {
+void Camera::crossFade(const std::shared_ptr<Camera>& other, platform::Millis time,
+                       std::function<void()> onComplete, bool useCapture) {
   if (!other) return;
   if (!useCapture) other->setAlpha(0);
   other->fadeIn({.time = time}, useCapture);
@@ -308,7 +308,8 @@ void Camera::flash(platform::Millis delay, std::vector<double> colour, std::opti
   flash_->setFillColor({colour[0], colour[1], colour[2], colour[3]});
   timer->performWithDelay(
       delay,
-      [weak = weak_from_this(), rect = flash_, fadeParams = std::move(fadeParams)](const platform::TimerEvent&) {
+      [weak = weak_from_this(), rect = flash_,
+       fadeParams = std::move(fadeParams)](const platform::TimerEvent&) {
         const auto self = weak.lock();
         auto* transition = self ? self->core_.find<Transition>() : nullptr;
         if (!fadeParams || !transition) {
@@ -320,12 +321,14 @@ void Camera::flash(platform::Millis delay, std::vector<double> colour, std::opti
           rect->removeSelf();
           if (call) call();
         };
-        transition->to(rect, {.alpha = fadeParams->alpha.value_or(0)}, std::move(options), self->nameOf("flashFade"));
+        transition->to(rect, {.alpha = fadeParams->alpha.value_or(0)}, std::move(options),
+                       self->nameOf("flashFade"));
       },
       1, nameOf("flash"));
 }
 
-void Camera::shake(std::optional<platform::Millis> duration, std::optional<Vector> power, std::optional<int> period) {
+void Camera::shake(std::optional<platform::Millis> duration, std::optional<Vector> power,
+                   std::optional<int> period) {
   if (!shaker_) return;
   if (power) shaker_->setPower(power->x, power->y);
   if (period) shaker_->setPeriod(*period);

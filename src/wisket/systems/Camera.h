@@ -151,14 +151,14 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   void fadeOut(FadeParams params = {}, bool useCapture = false);
   void fadeIn(FadeParams params = {}, bool useCapture = false);
   // This camera fades out while the other fades in and then becomes the primary one.
-  void crossFade(const std::shared_ptr<Camera>& other, platform::Millis time, std::function<void()> onComplete = {},
-                 bool useCapture = false);
+  void crossFade(const std::shared_ptr<Camera>& other, platform::Millis time,
+                 std::function<void()> onComplete = {}, bool useCapture = false);
   // A rectangle over the view, red, green, blue and alpha from 0 to 1, shown for
   // `delay` and then removed or faded.
   void flash(platform::Millis delay = platform::Millis{100}, std::vector<double> colour = {1, 1, 1, 1},
              std::optional<FadeParams> fadeParams = std::nullopt);
-  void shake(std::optional<platform::Millis> duration = std::nullopt, std::optional<Vector> power = std::nullopt,
-             std::optional<int> period = std::nullopt);
+  void shake(std::optional<platform::Millis> duration = std::nullopt,
+             std::optional<Vector> power = std::nullopt, std::optional<int> period = std::nullopt);
   [[nodiscard]] Shaker* shaker() { return shaker_.get(); }
   [[nodiscard]] const std::shared_ptr<platform::RectShape>& flashRectangle() const { return flash_; }
 
@@ -182,7 +182,9 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   [[nodiscard]] bool isZSortingDisabled() const { return zSortingDisabled_; }
 
  private:
-  [[nodiscard]] std::string nameOf(std::string_view what) const { return "camera-" + id_ + "-" + std::string(what); }
+  [[nodiscard]] std::string nameOf(std::string_view what) const {
+    return "camera-" + id_ + "-" + std::string(what);
+  }
   void restack();
   [[nodiscard]] std::optional<platform::Affine> layerTransform(const LayerRef& layer);
   void fadeView(FadeParams params, bool useCapture, double alpha);

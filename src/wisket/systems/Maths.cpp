@@ -25,7 +25,9 @@ double Maths::limitedAngleBetweenVectors(Vector a, Vector b, double base, double
   return base + std::clamp(d, -limit, limit);
 }
 
-double Maths::distanceBetweenVectors(Vector a, Vector b) { return std::sqrt(distanceBetweenVectorsSquared(a, b)); }
+double Maths::distanceBetweenVectors(Vector a, Vector b) {
+  return std::sqrt(distanceBetweenVectorsSquared(a, b));
+}
 
 double Maths::distanceBetweenVectorsSquared(Vector a, Vector b) {
   const double dx = b.x - a.x, dy = b.y - a.y;

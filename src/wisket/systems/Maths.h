@@ -59,9 +59,10 @@ class Maths {
   // The edge is inside.
   [[nodiscard]] static bool pointInCircle(double x, double y, double radius, double cx, double cy);
   // Circles or rectangles that only touch do not intersect.
-  [[nodiscard]] static bool circlesIntersect(double x1, double y1, double r1, double x2, double y2, double r2);
-  [[nodiscard]] static bool rectanglesIntersect(double x1, double y1, double width1, double height1, double x2,
-                                                double y2, double width2, double height2);
+  [[nodiscard]] static bool circlesIntersect(double x1, double y1, double r1, double x2, double y2,
+                                             double r2);
+  [[nodiscard]] static bool rectanglesIntersect(double x1, double y1, double width1, double height1,
+                                                double x2, double y2, double width2, double height2);
   // Even-odd crossings; an edge level with the point never counts.
   [[nodiscard]] static bool pointInPolygon(const std::vector<Vector>& vertices, double x, double y);
   // Signed: the sign follows the winding.

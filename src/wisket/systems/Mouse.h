@@ -26,7 +26,7 @@ namespace wisket {
 struct MouseButtonEvent {
   static constexpr const char* name = "mouse";
   ButtonState phase = ButtonState::Released;
-  std::string button;  // the button's name or an action's
+  std::string button;   // the button's name or an action's
   double x = 0, y = 0;  // the last known position, 0 when none
 };
 
@@ -71,7 +71,9 @@ class Mouse {
   void registerAction(const std::string& action, const std::vector<std::string>& buttons) {
     actions_.bind(action, buttons);
   }
-  void registerAction(const std::string& action, const std::string& button) { actions_.bind(action, {button}); }
+  void registerAction(const std::string& action, const std::string& button) {
+    actions_.bind(action, {button});
+  }
   // The actions bound to the button, or the button itself when none is.
   [[nodiscard]] std::vector<std::string> getActionFromButton(std::string_view button) const {
     return actions_.actionsOrSelf(button);
