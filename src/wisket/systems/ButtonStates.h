@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace wisket {
@@ -42,6 +43,30 @@ enum class ButtonPhase { Down, Up };
   }
   return *current;
 }
+
+// The questions that every system of buttons answers, one for each state. `Where`
+// says whose button is meant (a controller's number), or nothing; the system gives
+// the state itself as stateIn(button, where).
+template <class Derived, class Where = std::monostate>
+class ButtonQueries {
+ public:
+  [[nodiscard]] bool isButtonPressed(std::string_view button, Where where = {}) const {
+    return isButtonInState(button, ButtonState::Pressed, where);
+  }
+  [[nodiscard]] bool isButtonReleased(std::string_view button, Where where = {}) const {
+    return isButtonInState(button, ButtonState::Released, where);
+  }
+  [[nodiscard]] bool wasButtonJustPressed(std::string_view button, Where where = {}) const {
+    return isButtonInState(button, ButtonState::JustPressed, where);
+  }
+  [[nodiscard]] bool wasButtonJustReleased(std::string_view button, Where where = {}) const {
+    return isButtonInState(button, ButtonState::JustReleased, where);
+  }
+  // Exactly that state: "pressed" is not "justPressed".
+  [[nodiscard]] bool isButtonInState(std::string_view button, ButtonState state, Where where = {}) const {
+    return static_cast<const Derived&>(*this).stateIn(button, where) == state;
+  }
+};
 
 // The states and last phases of a set of buttons, by name.
 class ButtonBoard {

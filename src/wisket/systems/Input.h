@@ -33,7 +33,13 @@ struct InputEvent {
 // A controller's axis: the platform's number, or a name that stands for none.
 using AxisKey = std::variant<int, std::string>;
 
-class Input {
+// Which controller's button a question means; controller 1 when not said.
+struct ControllerIndex {
+  int value = 1;
+  ControllerIndex(int index = 1) : value(index) {}  // NOLINT: a number names the controller
+};
+
+class Input : public ButtonQueries<Input, ControllerIndex> {
  public:
   static constexpr std::string_view name = "input";
   static constexpr double deadzone = 0.15;
@@ -48,22 +54,10 @@ class Input {
 
   void update(double delta);
 
-  [[nodiscard]] bool isButtonPressed(std::string_view button, int index = 1) const {
-    return isButtonInState(button, ButtonState::Pressed, index);
-  }
-  [[nodiscard]] bool isButtonReleased(std::string_view button, int index = 1) const {
-    return isButtonInState(button, ButtonState::Released, index);
-  }
-  [[nodiscard]] bool wasButtonJustPressed(std::string_view button, int index = 1) const {
-    return isButtonInState(button, ButtonState::JustPressed, index);
-  }
-  [[nodiscard]] bool wasButtonJustReleased(std::string_view button, int index = 1) const {
-    return isButtonInState(button, ButtonState::JustReleased, index);
-  }
-  [[nodiscard]] bool isButtonInState(std::string_view button, ButtonState state, int index = 1) const {
-    return getButtonState(button, index) == state;
-  }
   [[nodiscard]] std::optional<ButtonState> getButtonState(std::string_view button, int index = 1) const;
+  [[nodiscard]] std::optional<ButtonState> stateIn(std::string_view button, ControllerIndex index) const {
+    return getButtonState(button, index.value);
+  }
   void setButtonState(const std::string& button, ButtonState state, int index = 1);
   void setKeyPhase(const std::string& button, ButtonPhase phase, int index = 1);
   [[nodiscard]] std::optional<ButtonPhase> getKeyPhase(std::string_view button, int index = 1) const;

@@ -30,7 +30,7 @@ struct MouseButtonEvent {
   double x = 0, y = 0;  // the last known position, 0 when none
 };
 
-class Mouse {
+class Mouse : public ButtonQueries<Mouse> {
  public:
   static constexpr std::string_view name = "mouse";
   static constexpr std::string_view primary = "primary";
@@ -43,23 +43,12 @@ class Mouse {
   void mouse(const platform::MouseEvent& event);
   void update(double delta);
 
-  [[nodiscard]] bool isButtonPressed(std::string_view button) const {
-    return isButtonInState(button, ButtonState::Pressed);
-  }
-  [[nodiscard]] bool isButtonReleased(std::string_view button) const {
-    return isButtonInState(button, ButtonState::Released);
-  }
-  [[nodiscard]] bool wasButtonJustPressed(std::string_view button) const {
-    return isButtonInState(button, ButtonState::JustPressed);
-  }
-  [[nodiscard]] bool wasButtonJustReleased(std::string_view button) const {
-    return isButtonInState(button, ButtonState::JustReleased);
-  }
-  [[nodiscard]] bool isButtonInState(std::string_view button, ButtonState state) const {
-    return getButtonState(button) == state;
-  }
   [[nodiscard]] std::optional<ButtonState> getButtonState(std::string_view button) const {
     return buttons_.state(button);
+  }
+  [[nodiscard]] std::optional<ButtonState> stateIn(std::string_view button,
+                                                   std::monostate /*anywhere*/) const {
+    return getButtonState(button);
   }
   void setButtonState(const std::string& button, ButtonState state);
   // For the button itself and for every action bound to it.
