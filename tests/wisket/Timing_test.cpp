@@ -91,9 +91,7 @@ TEST_F(NamedTimers, AStartWithoutANameTakesTwelveDrawsOfTheSequence) {
     if (startUnnamed) name = every(Millis{100}).name;
     EXPECT_EQ(name.size(), startUnnamed ? 12U : 0U);
     for (const char c : name) EXPECT_TRUE(c >= 32 && c <= 126);
-    std::vector<std::int64_t> draws;
-    for (int i = 0; i < 3; ++i) draws.push_back(random.inRange());
-    return draws;
+    return std::vector<std::int64_t>{random.inRange(), random.inRange(), random.inRange()};
   };
   const auto plain = drawsAfter(false);
   random.seed(1);

@@ -67,10 +67,10 @@ void blurPass(std::uint32_t* pixels, int width, int height, int stride, bool alo
   if (r < 1) return;
   std::vector<double> weights(static_cast<std::size_t>(2 * r + 1));
   double total = 0;
-  for (int k = -r; k <= r; ++k) {
-    const double w = sigma > 0 ? std::exp(-(k * k) / (2 * sigma * sigma)) : 1.0;
-    weights[static_cast<std::size_t>(k + r)] = w;
-    total += w;
+  for (std::size_t t = 0; t < weights.size(); ++t) {
+    const double k = static_cast<double>(t) - r;
+    weights[t] = sigma > 0 ? std::exp(-(k * k) / (2 * sigma * sigma)) : 1.0;
+    total += weights[t];
   }
   for (auto& w : weights) w /= total;
   const int lines = alongRows ? height : width, length = alongRows ? width : height;
@@ -82,12 +82,11 @@ void blurPass(std::uint32_t* pixels, int width, int height, int stride, bool alo
     for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
     for (int i = 0; i < length; ++i) {
       double sum[4] = {0, 0, 0, 0};
-      for (int k = -r; k <= r; ++k) {
-        const int j = i + k;
+      for (std::size_t t = 0; t < weights.size(); ++t) {
+        const int j = i + static_cast<int>(t) - r;
         if (j < 0 || j >= length) continue;  // transparent beyond the edge
         const std::uint32_t px = line[static_cast<std::size_t>(j)];
-        const double w = weights[static_cast<std::size_t>(k + r)];
-        for (int c = 0; c < 4; ++c) sum[c] += w * ((px >> (8 * c)) & 0xff);
+        for (int c = 0; c < 4; ++c) sum[c] += weights[t] * ((px >> (8 * c)) & 0xff);
       }
       std::uint32_t out = 0;
       for (int c = 0; c < 4; ++c) out |= static_cast<std::uint32_t>(std::lround(sum[c])) << (8 * c);
