@@ -3,10 +3,12 @@
 // profile by name, and plug-ins that record every request and answer as told.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,7 @@ class RecordingPlugin final : public StorePlugin {
  public:
   Record call(std::string_view request, const Record& params, Listener listener) override {
     calls.push_back({std::string(request), params});
+    if (onCall) onCall(calls.back());
     if (listener) listeners[std::string(request)] = std::move(listener);
     const auto it = answers.find(request);
     return it == answers.end() ? Record() : it->second;
@@ -67,12 +70,19 @@ class RecordingPlugin final : public StorePlugin {
   std::vector<PluginCall> calls;
   std::map<std::string, Record, std::less<>> answers;
   std::map<std::string, Listener> listeners;
+  // Looks at each call as it comes.
+  std::function<void(const PluginCall&)> onCall;
 };
 
 class CoreRig {
  public:
-  explicit CoreRig(const std::string& device = "desktop") : device_(device) {
-    engineAudio_ = rig.engine.addService([this](const platform::FrameEvent&) { audio.update(); });
+  // `model` replaces the profile's model, as a Kindle's "KFTT".
+  explicit CoreRig(const std::string& device = "desktop", std::string_view model = {})
+      : device_(device), model_(model) {
+    services_ = rig.engine.addService([this](const platform::FrameEvent&) {
+      audio.update();
+      http.poll();
+    });
   }
 
   // The root object, built afresh, with the plug-ins added so far.
@@ -80,6 +90,7 @@ class CoreRig {
     core.reset();
     std::string error;
     profile = platform::findDeviceProfile(device_, error).value();
+    if (!model_.empty()) profile->model = model_;
     info.emplace(*profile, "2.0.2");
     settings = platform::Settings(std::move(settingsJson));
     CoreServices services{rig.engine, audio, physics, *dirs, *info, prefs};
@@ -95,6 +106,18 @@ class CoreRig {
     T* found = core->find<T>();
     if (!found) throw std::runtime_error("no such system");
     return *found;
+  }
+
+  // Runs frames until HTTP has answered everything, for at most ten seconds of
+  // real time, since the loopback server answers on its own threads.
+  bool settle() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http.pending() != 0) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      rig.frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
   }
 
   RecordingPlugin& plugin(std::string_view name) {
@@ -121,8 +144,9 @@ class CoreRig {
 
  private:
   std::string device_;
+  std::string_view model_;
   std::map<std::string, std::unique_ptr<RecordingPlugin>> recorders_;
-  platform::Subscription engineAudio_;
+  platform::Subscription services_;
 };
 
 }  // namespace wisket::rigs

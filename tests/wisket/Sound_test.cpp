@@ -179,6 +179,13 @@ TEST_F(SoundTest, SoundsAreFoundByFormatAndPlayAtTheirVolume) {
   sound.add("beep", "sounds/beep.wav");
   EXPECT_TRUE(sound.remove("beep", Sound::Format::Wav));
   EXPECT_FALSE(sound.remove("beep", Sound::Format::Wav));
+
+  // The end of the core releases every sound, also one in none of the six formats.
+  sound.add("tick", "sounds/beep");
+  sound.add("beep", "sounds/beep.wav");
+  const auto held = *sound.get("beep");
+  rig.core->destroy();
+  EXPECT_FALSE(held);
 }
 
 }  // namespace

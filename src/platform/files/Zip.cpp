@@ -142,10 +142,14 @@ ZipResult unzipFiles(const std::filesystem::path& archive, const std::filesystem
     }
     std::unique_ptr<zip_file_t, FileCloser> file{zip_fopen(zip.get(), entry.name.c_str(), 0)};
     if (!file) return {.error = "cannot read " + entry.name + ": " + zip_strerror(zip.get())};
-    std::string bytes(entry.size, '\0');
-    const zip_int64_t read = zip_fread(file.get(), bytes.data(), bytes.size());
-    if (read < 0 || static_cast<std::uint64_t>(read) != entry.size)
-      return {.error = "damaged entry: " + entry.name};
+    // Read as it comes, not by the size the archive claims, which may lie.
+    std::string bytes;
+    std::string chunk(std::size_t{1} << 16, '\0');
+    zip_int64_t read = 0;
+    while ((read = zip_fread(file.get(), chunk.data(), chunk.size())) > 0) {
+      bytes.append(chunk.data(), static_cast<std::size_t>(read));
+    }
+    if (read < 0 || bytes.size() != entry.size) return {.error = "damaged entry: " + entry.name};
     if (!writeFileAtomically(target, bytes)) return {.error = "cannot write " + entry.name};
     result.entries.push_back(entry);
   }

@@ -4,6 +4,6 @@
 
 namespace wisket {
 
-bool Network::checkForConnection() const { return platform::canConnect(host_, port, longestWait); }
+bool Network::checkForConnection() const { return platform::canConnect(host_, port_, longestWait); }
 
 }  // namespace wisket

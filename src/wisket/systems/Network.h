@@ -13,15 +13,16 @@ namespace wisket {
 class Network {
  public:
   static constexpr std::string_view name = "network";
-  static constexpr int port = 80;
+  static constexpr int webPort = 80;
   static constexpr std::chrono::milliseconds longestWait{1000};
 
-  explicit Network(std::string host) : host_(std::move(host)) {}
+  explicit Network(std::string host, int port = webPort) : host_(std::move(host)), port_(port) {}
 
   [[nodiscard]] bool checkForConnection() const;
 
  private:
   std::string host_;
+  int port_;
 };
 
 }  // namespace wisket

@@ -12,10 +12,11 @@ void Sound::postInit() {
 }
 
 void Sound::destroy() {
-  while (!sounds_.empty()) {
-    const std::string sound = sounds_.begin()->first;
-    remove(sound);
+  // Every format a name holds, the six and any other.
+  for (auto& [sound, entries] : sounds_) {
+    for (auto& [format, entry] : entries) audio_.dispose(entry.sound);
   }
+  sounds_.clear();
 }
 
 void Sound::add(const std::string& sound, const std::string& path, platform::Directory baseDir, bool lazy) {
