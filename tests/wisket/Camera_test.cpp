@@ -254,6 +254,11 @@ TEST_F(CameraTest, AFadeWithACaptureFadesAStillPictureAndHidesTheView) {
   EXPECT_NEAR(half.r, 0.5, 0.1) << "the still picture, half faded";
   rig.rig.wait(Millis{200});
   EXPECT_TRUE(near(at(240, 160), black));
+
+  bool ended = false;
+  camera->getView()->x = 2000;
+  camera->fadeIn({.onComplete = [&] { ended = true; }}, true);
+  EXPECT_TRUE(ended) << "a view off the screen leaves nothing to fade";
 }
 
 TEST_F(CameraTest, ABlurredLayerSpreadsWhatGoesIntoIt) {

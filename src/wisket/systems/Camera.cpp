@@ -265,7 +265,12 @@ void Camera::fadeView(FadeParams params, bool useCapture, double alpha) {
   auto still = capture();
   view_->alpha = *params.alpha;
   view_->isVisible = false;
-  if (still) fade(std::move(params), still);
+  if (still) {
+    fade(std::move(params), still);
+  } else if (params.onComplete) {
+    // A view wholly off the screen leaves nothing to fade: it ends at once.
+    params.onComplete();
+  }
 }
 
 void Camera::fadeOut(FadeParams params, bool useCapture) {
