@@ -42,9 +42,9 @@ Scenery(box { <-.55, 0, .2>, <.55, .006, Depth - .3> M_Carpet(<.42, .08, .07>, <
 
 // ---- light: the moon through the tall window, a red lamp over the theatre, a weak wall lamp near us
 Moonlight(<0, 0, 5>, <.15, -.5, -1>, 1.6)
-Scenery(object { Bulkhead(<1, .25, .18>, .45) translate <0, Door_H + .35, -.05> On_Left_Wall(Theatre_Z + Theatre_W / 2) })
+Scenery(object { Bulkhead(<1, .3, .22>, .55) translate <0, Door_H + .35, -.05> On_Left_Wall(Theatre_Z + Theatre_W / 2) })
 Scenery(object { Bulkhead(C_Lamp_Amber, .55) rotate -90 * y translate <Right, 2.1, 1.6> })
-Fill_Light(<0, 2.3, .8>, <.45, .5, .62>, 1.0)
+Fill_Light(<0, 2.3, .8>, <.45, .5, .62>, 1.25)
 Fill_Light(<0, 1.8, 6.5>, C_Moon_Blue, .4)
 Scenery(union {
   box { Window_Min + <0, 0, .05>, Window_Max + <0, 0, .07> texture { M_Glass } }

@@ -48,6 +48,12 @@ Scenery(union {
   object { Drape(Depth - .4, Height - .1, <.3, .05, .06>) rotate -90 * y translate <Left + .01, 0, .2> }
   object { Drape(Depth - .4, Height - .1, <.3, .05, .06>) rotate 90 * y translate <Right - .01, 0, Depth - .2> }
   object { Drape(Width - .2, .35, <.34, .06, .07>) translate <Left + .1, Height - .35, Depth - .01> }
+  // and down the far wall between the doors and beyond them, so that only the doors and their numbers
+  // stand out of the black
+  #for (N, 1, 4) object { Drape(Door_W + .1, Height - .35 - Door_H - .45, <.26, .05, .06>) translate <Door_X(N) - .05, Door_H + .45, Depth - .01> } #end
+  #for (N, 1, 3) object { Drape(Door_Gap - .1, Height - .35, <.26, .05, .06>) translate <Door_X(N) + Door_W + .05, 0, Depth - .01> } #end
+  object { Drape(Right + Door_X(1) - .15, Height - .35, <.26, .05, .06>) translate <Left + .1, 0, Depth - .01> }
+  object { Drape(Right + Door_X(1) - .15, Height - .35, <.26, .05, .06>) translate <Door_X(4) + Door_W + .05, 0, Depth - .01> }
 })
 
 // ---- three rows of seats, the front ones tipped, a lost shoe in the aisle

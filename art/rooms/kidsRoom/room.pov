@@ -28,7 +28,7 @@
 
 #declare Main_Eye = <-.2, 1.5, .25>;
 Camera("main", Main_Eye, <.15, 1.0, Depth>, 74)
-Camera("cabinet", Chest + <-1.35, 1.3, 0>, Chest + <0, .62, 0>, 56)
+Camera("cabinet", Chest + <-1.25, 1.6, 0>, Chest + <0, .6, 0>, 58)
 Camera("table", Table_Place + <-.05, 1.25, -.55>, Table_Place + <0, Table_H, .02>, 58)
 Camera("jigsaw", Jigsaw - .95 * z, Jigsaw, 54)
 Camera("musicPuzzle", Box_Place + <-.42, .2, 0>, Box_Place + <0, .04, 0>, 48)
@@ -74,10 +74,10 @@ Part("drawerOpen", object { Chest_Of_Drawers(.95, .5, Chest_H, Chest_Colour, .32
 // what lies in the open drawer, on its felt: the key card, the ball card and a jigsaw piece
 #declare Drawer_Floor = Chest + <-.33, Chest_H - .06 - (Chest_H - .12) / 3 + .047, 0>;
 #macro Flash_Card(File) box { <-.05, 0, -.035>, <.05, .002, .035> texture { pigment { image_map { png File interpolate 2 } rotate 90 * x scale <.1, 1, .07> translate <-.05, 0, -.035> } finish { diffuse .8 } } } #end
-Part("keyCard", object { Flash_Card("cardKey.png") rotate -80 * y translate Drawer_Floor + <-.02, 0, -.24> })
-Part("ballCard", object { Flash_Card("cardBall.png") rotate -100 * y translate Drawer_Floor + <.02, .003, -.05> })
-#declare Piece_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .1 } finish { diffuse .8 specular .2 } }
-Part("puzzlePiece", box { <0, 0, 0>, <.1, .004, .1> texture { Piece_Tex rotate 90 * x translate <-.3, 0, -.2> } rotate 20 * y translate Drawer_Floor + <-.04, 0, .12> })
+Part("keyCard", object { Flash_Card("cardKey.png") scale 1.5 rotate -80 * y translate Drawer_Floor + <-.02, 0, -.25> })
+Part("ballCard", object { Flash_Card("cardBall.png") scale 1.5 rotate -100 * y translate Drawer_Floor + <.02, .003, -.02> })
+#declare Piece_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .2 } finish { diffuse .8 specular .2 } }
+Part("puzzlePiece", box { <0, 0, 0>, <.2, .006, .2> texture { Piece_Tex rotate 90 * x translate <-.6, 0, -.4> } translate <-.1, 0, -.1> rotate 20 * y translate Drawer_Floor + <-.02, 0, .24> })
 Part("musicBox", object { Music_Box(8) rotate 90 * y translate Box_Place })
 // the numbers over the keys, and the picture inside the lid
 Scenery(object { Card("musicKeys.png", .24, .036, 0) translate <-.12, .062, -.0905> rotate 90 * y translate Box_Place })

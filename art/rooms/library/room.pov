@@ -22,7 +22,7 @@
 #declare Main_Eye = <.4, 1.6, .3>;
 Camera("main", Main_Eye, <-.2, 1.1, Depth>, 74)
 Camera("frontWall", <0, 1.5, Depth - 2.2>, <0, 1.45, Depth>, 66)
-Camera("leftWall", <Left + 2.1, 1.5, 2.6>, <Left, 1.45, 2.6>, 66)
+Camera("leftWall", <Left + 2.1, 1.6, 2.6>, <Left, 1.6, 2.6>, 66)
 
 Outside(<0, 0, 0>)
 
@@ -44,7 +44,7 @@ Scenery(union {
 // what was written between them: on the front wall large, on the left wall over pinned pages
 Part("writing", object { Card("libraryFront.png", 1.8, 1.0, 0) translate <-.9, 1.0, Depth - .002> })
 Part("pages", union {
-  object { Card("libraryLeft.png", 2.0, 1.5, 0) translate <-1.0, .75, 0> }
+  object { Card("libraryLeft.png", 2.0, 1.5, 0) translate <-1.0, .97, 0> }
   rotate -90 * y translate <Left + .002, 0, 2.65 - .0>
 })
 
