@@ -26,6 +26,7 @@ TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) {
   opening(*player);
   quitAndContinue(player, saves, "Ep1_StartingRoom");
   startingRoom(*player);
+  corridorsCToE(*player);
 }
 
 }  // namespace

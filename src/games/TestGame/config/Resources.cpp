@@ -82,6 +82,8 @@ constexpr std::array sounds{
     "note4",
     "note5",
     "note6",
+    "note7",
+    "note8",
     "observationRoomFlashback1",
     "observationRoomFlashback2",
     "observationRoomFlashback3",

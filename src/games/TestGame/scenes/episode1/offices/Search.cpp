@@ -85,8 +85,9 @@ class SearchPage final : public EpisodeScreen {
       after(Millis{500}, [this] { showNoKeyboard(); });
     }
     platform::Stage& stage = tandril().engine().stage();
-    listeners_.push_back(stage.onTap([this](const platform::TapEvent&) {
-      if (field_) dropFocus();
+    // The field itself takes the taps on it, as a field drawn by the system does.
+    listeners_.push_back(stage.onTap([this](const platform::TapEvent& e) {
+      if (field_ && !field_->contentBounds().contains({e.x, e.y})) dropFocus();
       return false;
     }));
     listeners_.push_back(stage.onTouch([this](const platform::TouchEvent& e) {
