@@ -106,6 +106,7 @@ TEST_F(Corridors, TheChainedDoorOfCorridorDStaysShut) {
 
 TEST_F(Corridors, TheCircuitBoardWakesTheWiringPanelAndComesOutAgain) {
   enter("Ep1_CorridorD_ElectronicDoor");
+  EXPECT_TRUE(s.element("circuitBoard")["point"].is_null()) << "the socket is empty";
   s.run("give ep1_CorridorE_CircuitBoard");
   ASSERT_TRUE(s.touch("wiringPuzzle"));
   EXPECT_TRUE(contains(s.state()["texts"], "The panel is dead. A circuit board is missing."));
@@ -129,7 +130,9 @@ TEST_F(Corridors, TheCircuitBoardWakesTheWiringPanelAndComesOutAgain) {
   s.run("flag Ep1_CorridorD_WiringPuzzle_Completed true");
   enter("Ep1_CorridorD_ElectronicDoor");
   EXPECT_TRUE(s.element("doorImage")["point"].is_null()) << "the closed leaf is gone";
+  EXPECT_FALSE(s.element("circuitBoard")["point"].is_null()) << "the board stands in its socket";
   ASSERT_TRUE(s.touch("circuitBoard"));
+  EXPECT_TRUE(s.element("circuitBoard")["point"].is_null());
   s.wait(1500);
   EXPECT_TRUE(contains(s.state()["inventory"], "ep1_CorridorE_CircuitBoard"));
   EXPECT_FALSE(s.flag("ep1_CorridorD_CircuitBoard_InPlace"));

@@ -168,6 +168,7 @@ class ElectronicDoor final : public EpisodeScreen {
     if (flag(wiringSolved)) {
       if (tandril::SceneElement* door = element("doorImage")) door->hide();
     }
+    showBoard();
   }
 
   tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double,
@@ -178,6 +179,7 @@ class ElectronicDoor final : public EpisodeScreen {
     info("Ep1_CorridorD_CircuitBoardReplaced", Millis{1500});
     play("putDownBook");
     callbacks().Inventory_Hide();
+    showBoard();
     after(Millis{1500}, [this] { changeScene("Ep1_CorridorD_WiringPuzzle"); });
     return tandril::ItemUse::Used;
   }
@@ -188,6 +190,7 @@ class ElectronicDoor final : public EpisodeScreen {
       if (!flag(boardInPlace)) return;
       callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", board}});
       setFlag(boardInPlace, false);
+      showBoard();
     } else if (e.name == "wiringPuzzle") {
       if (flag(boardInPlace) && !flag(powerOff)) {
         changeScene("Ep1_CorridorD_WiringPuzzle");
@@ -201,6 +204,13 @@ class ElectronicDoor final : public EpisodeScreen {
         info("Ep1_Generic_LockedDoor", Millis{2000});
       }
     }
+  }
+
+ private:
+  // The board stands in its socket while it is in place, and the socket is empty
+  // otherwise.
+  void showBoard() const {
+    if (tandril::SceneElement* e = element("circuitBoard")) e->alpha = flag(boardInPlace) ? 1 : 0;
   }
 };
 
