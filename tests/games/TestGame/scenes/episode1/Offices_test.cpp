@@ -107,6 +107,42 @@ TEST_F(Offices, TheCabinetOpensWithItsKeyOntoTheStoredPage) {
   EXPECT_EQ(s.flags()["ep1_CurrentCutsceneIndex"], 3);
 }
 
+TEST_F(Offices, TheTabsTurnThePagesAndTheDrawerReturnsToTheLastOne) {
+  for (const char* f : {"Ep1_Offices_Cabinet_IsUnlocked", "ep1_Cutscene_3_Shown", "ep1_Cutscene_3_JustShown"})
+    s.run(std::string("flag ") + f + " true");
+  s.run(std::string("flag ") + light + " 3");
+  s.run("flag Ep1_Offices_Cabinet_Files_CurrentPage 2");
+  enter("Ep1_Offices_Cabinet");
+  ASSERT_TRUE(s.touch("cabinetHotpost"));
+  EXPECT_TRUE(contains(s.state()["sounds"], "officesCabinetOpen")) << "the drawer opens first";
+  EXPECT_EQ(s.scene(), "Ep1_Offices_Cabinet");
+  ASSERT_TRUE(s.touch("cabinetHotpost"));
+  s.wait(800);
+  ASSERT_EQ(s.scene(), "Ep1_Offices_Cabinet_Files_Page2");
+  EXPECT_TRUE(contains(s.state()["texts"], "A tape. A calm voice, counting down from ten."))
+      << "back from the tape";
+  EXPECT_FALSE(s.flag("ep1_Cutscene_3_JustShown"));
+
+  ASSERT_TRUE(s.touch("4"));
+  auto state = s.state();
+  EXPECT_TRUE(contains(state["sounds"], "pageTurn"));
+  EXPECT_FALSE(contains(state["sounds"], "officesCabinetClose"));
+  s.wait(300);
+  EXPECT_EQ(s.scene(), "Ep1_Offices_Cabinet_Files_Page4");
+  s.wait(1500);
+  EXPECT_EQ(s.scene(), "Ep1_Offices_Cabinet_Files_Page4") << "the tape has been heard";
+
+  ASSERT_TRUE(s.touch("backButton"));
+  EXPECT_TRUE(contains(s.state()["sounds"], "officesCabinetClose"));
+  s.wait(800);
+  ASSERT_EQ(s.scene(), "Ep1_Offices_Cabinet");
+  s.wait(200);
+  pressCabinet();
+  ASSERT_TRUE(s.touch("cabinetHotpost"));
+  s.wait(800);
+  EXPECT_EQ(s.scene(), "Ep1_Offices_Cabinet_Files_Page4");
+}
+
 TEST_F(Offices, TheGlassesAloneShowTheInkOnPageOne) {
   s.run(std::string("flag ") + light + " 3");
   enter("Ep1_Offices_Cabinet_Files_Page1");
