@@ -160,7 +160,8 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
           EXPECT_TRUE(hasText(e[field])) << e["name"] << " " << e[field];
         }
       }
-      for (const auto& [item, text] : e.value("noEffectMessages", json::object()).items()) {
+      const json messages = e.value("noEffectMessages", json::object());
+      for (const auto& [item, text] : messages.items()) {
         EXPECT_TRUE(hasText(text)) << e["name"] << " " << text;
       }
       for (const char* field : {"pickupSound"}) {
