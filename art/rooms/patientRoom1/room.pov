@@ -50,7 +50,9 @@ Fill_Light(<.3, 2.0, .6>, <.6, .6, .66>, .7)
 Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
 Fill_Light(Desk_Centre + <-.6, 1.3, 0>, <.7, .64, .56>, .35)
 Fill_Light(<Bed_X + .7, .25, Bed_Z + .9>, <.6, .56, .5>, .06)
-Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .06)
+Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .14)
+Fill_Light(Basin_Centre + <0, .5, -.6>, <.66, .64, .6>, .25)
+Fill_Light(Token_At + <0, .25, 0>, <.7, .64, .55>, .08)
 
 // ---- the window: wired glass, a curtain hanging torn from its rail
 Scenery(union {
@@ -152,7 +154,7 @@ Part("token", union {
   cylinder { 0, .004 * y, .0225
     texture { pigment { image_map { png "token.png" interpolate 2 } rotate 90 * x scale .045 translate <-.0225, 0, -.0225> }
               finish { diffuse .5 metallic .8 specular .6 roughness .02 } } }
-  translate Token_At
+  rotate 90 * y translate Token_At
 })
 Scenery(union {
   object { Papers(3, .1, 77) translate Desk_Centre + <.05, .761, -.3> }
