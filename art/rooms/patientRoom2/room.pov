@@ -72,7 +72,7 @@ Scenery(union {
 // ---- the mirror wall: a hook at eye height, the painting hung on it. A paler square shows where a
 // larger mirror hung before it.
 Scenery(union {
-  cylinder { Hook - .0006 * z, Hook - .0004 * z, .15 pigment { srgbt <.86, .84, .76, .55> } no_shadow }
+  cylinder { Hook - .0006 * z, Hook - .0004 * z, .15 pigment { srgbt <.84, .82, .74, .78> } no_shadow }
   union {
     cylinder { 0, -.03 * z, .004 }
     torus { .008, .002 rotate 90 * x translate <0, -.008, -.03> }
