@@ -149,9 +149,9 @@ Scenery(union {
 Marker("lockBox", Lock_At + <-.15, -.1, -.12>, Lock_At + <.15, 0, .12>)
 // the box opened: its lid raised on the far side, the torch inside on a bed of felt
 Part("lockBoxOpen", union {
-  box { <-.14, -.095, -.11>, <.14, -.09, .11> M_Fabric(<.46, .34, .56>) }
+  box { <-.13, -.09, -.1>, <.13, -.084, .1> M_Fabric(<.46, .34, .56>) }
   // the bulb reaches in once the lid is up
-  light_source { <0, .3, -.12> srgb <.85, .78, .68> * .55 fade_distance .25 fade_power 2 }
+  light_source { <.05, .35, -.1> srgb <.85, .78, .68> * 1.3 fade_distance .35 fade_power 2 }
   difference {
     box { <-.15, -.1, -.12>, <.15, 0, .12> }
     box { <-.13, -.09, -.1>, <.13, .01, .1> }
