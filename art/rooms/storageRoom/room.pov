@@ -126,7 +126,7 @@ Scenery(object { Desk(1.3, .6, .78) rotate 90 * y translate Bench_Centre + <.22,
 #declare Lid_Y = .78 + .1;
 #declare Lock_At = <Bench_Centre.x, Lid_Y, Bench_Centre.z + .5>;
 Camera("lockBoxPuzzle", <Lock_At.x, 1.5, Lock_At.z>, <Lock_At.x, .8, Lock_At.z + .0001>, 36)
-Scenery(union {
+Part("lockBox", union {
   difference {
     box { <-.15, -.1, -.12>, <.15, 0, .12> }
     box { <-.11, -.01, -.11>, <.11, .01, .11> }
@@ -146,12 +146,11 @@ Scenery(union {
   Marker(concat("tile", str(R * 3 + C + 1, 0, 0)), Lock_At + <-.11 + C * .0733 + .002, -.006, .11 - (R + 1) * .0733 + .002>,
                                                    Lock_At + <-.11 + (C + 1) * .0733 - .002, 0, .11 - R * .0733 - .002>)
 #end #end
-Marker("lockBox", Lock_At + <-.15, -.1, -.12>, Lock_At + <.15, 0, .12>)
-// the box opened: its lid raised on the far side, the torch inside on a bed of felt
+// the box opened, in place of the shut one: the torch inside on a bed of felt
 Part("lockBoxOpen", union {
-  box { <-.13, -.09, -.1>, <.13, -.084, .1> M_Fabric(<.46, .34, .56>) }
+  box { <-.13, -.09, -.1>, <.13, -.084, .1> M_Fabric(<.34, .27, .44>) }
   // the bulb reaches in once the lid is up
-  light_source { <.05, .35, -.1> srgb <.85, .78, .68> * 1.3 fade_distance .35 fade_power 2 }
+  light_source { <.05, .35, -.1> srgb <.85, .78, .68> * .8 fade_distance .35 fade_power 2 }
   difference {
     box { <-.15, -.1, -.12>, <.15, 0, .12> }
     box { <-.13, -.09, -.1>, <.13, .01, .1> }
