@@ -107,7 +107,8 @@ Scenery(union {
   object { Papers(2, .15, 53) translate <Bed_X + .05, .001, Bed_Z + 1.55> }
 })
 
-// ---- the basin on the back wall, its tap seized on its spindle; the hand mirror on the nail above
+// ---- the basin on the back wall, its hot tap seized on its spindle (the one the starting room lacks);
+// the hand mirror on the nail above
 Scenery(union {
   difference {
     superellipsoid { <.35, .35> scale <.26, .085, .21> }
@@ -122,7 +123,7 @@ Scenery(union {
 })
 Scenery(disc { Basin_Centre + <.02, -.008, -.03>, y, .06 pigment { srgbt <.45, .26, .1, .5> } })
 #declare Tap_At = Basin_Centre + <-.1, .07, .17>;
-Part("tap", object { Pillar_Tap(<.15, .3, .65>) rotate 10 * y translate Tap_At })
+Part("tap", object { Pillar_Tap(<.7, .15, .1>) rotate 10 * y translate Tap_At })
 Scenery(union {
   // the cold side's tap is gone: a rusted spindle only
   cylinder { Basin_Centre + <.1, .07, .17>, Basin_Centre + <.1, .1, .17>, .008 texture { M_Brass } }
