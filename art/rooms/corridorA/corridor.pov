@@ -23,7 +23,7 @@ Outside(<.05, .07, .1>)
 
 #declare Shell_Upper = M_Wall_Paint(<.7, .66, .54>)
 #declare Shell_Lower = M_Wall_Paint(C_Bottle_Green * .95)
-#declare Shell_Floor = M_Boards(<.3, .2, .12>, .16)
+#declare Shell_Floor = M_Floor_Boards(<.3, .2, .12>, .16)
 #declare Shell_Ceiling = M_Plaster(<.7, .66, .56>)
 #declare Shell_Trim = M_Painted_Wood(<.14, .2, .16>)
 #declare Shell_Dado = 1.0;
@@ -43,9 +43,9 @@ Scenery(box { <-.5, 0, .2>, <.5, .0005, Depth - .3> pigment { bozo turbulence .5
 
 // ---- lights: the near globe is dead, the middle one lit amber; ward B's moonlight spills out on the
 // right; the exit sign's green at the end; a low cold fill so that the far end is not black
-Scenery(object { Globe_Lamp(.45, 0) translate <0, Height, 1.0> })
-Scenery(object { Globe_Lamp(.45, .55) translate <0, Height, 4.6> })
-Scenery(object { Globe_Lamp(.45, .22) translate <0, Height, 7.8> })
+Scenery(object { Opal_Globe(.45, 0) translate <0, Height, 1.0> })
+Scenery(object { Opal_Globe(.45, .55) translate <0, Height, 4.6> })
+Scenery(object { Opal_Globe(.45, .22) translate <0, Height, 7.8> })
 Scenery(object { Exit_Sign(1) translate <0, End_H + .2, Depth> })
 Fill_Light(<0, 2.4, 1.0>, <.55, .6, .6>, .35)
 Fill_Light(<0, 2.2, 7.5>, <.5, .55, .6>, .3)
@@ -94,7 +94,7 @@ Scenery(union {
 
 // ---- the pin board on the left wall, a radiator under it
 Part("pinBoard", object { Pin_Board("pinBoard.png", Board_W, Board_H) On_Left_Wall(Board_Min.z) translate Board_Min.y * y })
-Scenery(object { Radiator(1.0, .6) On_Left_Wall(Board_Min.z + .15) })
+Scenery(object { Radiator_Row(1.0, .6) On_Left_Wall(Board_Min.z + .15) })
 
 // ---- a row of waiting chairs against the left wall further on, one knocked over
 Scenery(union {

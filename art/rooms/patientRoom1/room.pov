@@ -35,7 +35,7 @@ Outside(<.08, .12, .24>)
 
 #declare Shell_Upper = M_Wall_Paint(<.66, .5, .42>)
 #declare Shell_Lower = M_Wall_Paint(<.42, .24, .16>)
-#declare Shell_Floor = M_Boards(<.42, .36, .28>, .13)
+#declare Shell_Floor = M_Floor_Boards(<.42, .36, .28>, .13)
 #declare Shell_Ceiling = M_Plaster(<.7, .66, .58>)
 #declare Shell_Trim = M_Painted_Wood(<.5, .42, .32>)
 #declare Shell_Dado = .95;

@@ -37,7 +37,7 @@ Outside(<.06, .1, .2>)
 
 #declare Shell_Upper = M_Plaster(<.66, .64, .56>)
 #declare Shell_Lower = M_Wall_Paint(C_Bottle_Green * .85)
-#declare Shell_Floor = M_Boards(<.26, .18, .12>, .11)
+#declare Shell_Floor = M_Floor_Boards(<.26, .18, .12>, .11)
 #declare Shell_Ceiling = M_Plaster(<.62, .62, .58>)
 #declare Shell_Trim = M_Painted_Wood(<.12, .18, .14>)
 #declare Shell_Dado = 1.0;

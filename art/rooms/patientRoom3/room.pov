@@ -36,7 +36,7 @@ Outside(<.05, .07, .14>)
 
 #declare Shell_Upper = M_Wallpaper(.42)
 #declare Shell_Lower = M_Wall_Paint(<.3, .2, .12>)
-#declare Shell_Floor = M_Boards(<.34, .22, .13>, .09)
+#declare Shell_Floor = M_Floor_Boards(<.34, .22, .13>, .09)
 #declare Shell_Ceiling = M_Plaster(<.64, .6, .5>)
 #declare Shell_Trim = M_Painted_Wood(<.24, .16, .1>)
 #declare Shell_Dado = .9;
@@ -137,7 +137,7 @@ Part("bookcaseOpen", union {
 // ---- the other bookcases, full, along both side walls
 #macro Full_Case(Length, Seed)
   union {
-    object { Bookcase(Length, .32, 2.2, 5) }
+    object { Open_Bookcase(Length, .32, 2.2, 5) }
     #for (I, 0, 4)
       object { Shelf_Books(Length - .08, Seed + I) translate <-Length / 2 + .04, .1 + I * (2.2 - .14) / 5, -.04> }
     #end
