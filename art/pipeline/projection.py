@@ -1,8 +1,8 @@
 """Where a thing of a model lands in a picture: a 3D box through a POV-Ray camera to a 2D rectangle.
 
-The camera is the kit's: POV-Ray's perspective camera with `right x*3/2 up y`, turned by `look_at` with
-y as the sky, `angle` its horizontal field of view. POV-Ray is left-handed (x right, y up, z into the
-picture); the cross products below follow from that.
+The camera is the kit's: POV-Ray's perspective camera with `up y` and `right` as wide as the picture's
+shape (square pixels), turned by `look_at` with y as the sky, `angle` its horizontal field of view.
+POV-Ray is left-handed (x right, y up, z into the picture); the cross products below follow from that.
 """
 
 from __future__ import annotations

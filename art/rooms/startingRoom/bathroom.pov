@@ -66,7 +66,6 @@ Scenery(object { Door(Door_W, Door_H, -70, false) rotate 180 * y translate <Door
 
 // ---- the basin on its pedestal, against the back wall
 #declare Basin_Centre = <Sink_X, .8, Depth - .25>;
-#declare Porcelain = texture { pigment { srgb <.86, .86, .82> } finish { diffuse .7 specular .6 roughness .004 reflection { .02 .1 } } }
 Part("sink", union {
   difference {
     superellipsoid { <.35, .35> scale <.29, .09, .23> }
@@ -77,23 +76,11 @@ Part("sink", union {
   cone { <Sink_X, 0, Depth - .2>, .1, <Sink_X, .73, Depth - .22>, .07 }
   // rust under the dripping spindle, and the plughole
   cylinder { Basin_Centre + <0, -.012, -.02>, Basin_Centre + <0, -.01, -.02>, .022 texture { M_Steel } }
-  texture { Porcelain }
+  texture { M_Porcelain }
 })
 Scenery(disc { Basin_Centre + <-.05, -.009, -.04>, y, .05 pigment { srgbt <.45, .26, .1, .55> } })
 
 // The taps stand on the basin's back: the cold one whole, the hot one gone to a bare spindle.
-#macro Pillar_Tap(Colour)
-  union {
-    cylinder { 0, .085 * y, .015 }
-    cylinder { .07 * y, <0, .07, -.075>, .009 }
-    cylinder { <0, .07, -.075>, <0, .055, -.075>, .009 }
-    // the cross head and its coloured button
-    box { <-.035, .09, -.005>, <.035, .1, .005> } box { <-.005, .09, -.035>, <.005, .1, .035> }
-    cylinder { .085 * y, .1 * y, .012 }
-    cylinder { .1 * y, .104 * y, .009 pigment { srgb Colour } finish { specular .5 roughness .01 } }
-    texture { M_Steel }
-  }
-#end
 #declare Tap_Y = Basin_Centre.y + .075;
 #declare Tap_Z = Depth - .07;
 #declare Hot_Tap_At = <Sink_X - .13, Tap_Y, Tap_Z>;

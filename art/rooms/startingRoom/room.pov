@@ -61,17 +61,7 @@ Scenery(union {
 #declare Door_Paint = M_Enamel(C_Bottle_Green * 1.15)
 // What the main camera sees of the space behind an opening whose corners are P0 to P3, in order round
 // it: a layer of an open door shows only that, since the walls around it are not in the layer.
-#macro Seen_Through(P0, P1, P2, P3)
-  #local P = array[5] { P0, P1, P2, P3, P0 };
-  #local Middle = (P0 + P1 + P2 + P3) / 4;
-  intersection {
-    #for (I, 0, 3)
-      #local N = vnormalize(vcross(P[I] - Main_Eye, P[I + 1] - Main_Eye));
-      #if (vdot(N, Middle - Main_Eye) > 0) #local N = -N; #end
-      plane { N, vdot(N, Main_Eye) }
-    #end
-  }
-#end
+#macro Seen_Through(P0, P1, P2, P3) Seen_Through_From(Main_Eye, P0, P1, P2, P3) #end
 
 // what the main door opens on: the corridor's dark, its far wall picked out by the exit sign
 #declare Corridor = union {

@@ -145,6 +145,7 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
   harness::TempDir saves;
   Session s(saves);
   auto& tandril = s.framework().tandril();
+  auto& display = s.rig->engine().display();
   // A key that code numbers (a line of a book) stands for its first.
   auto hasText = [&tandril](const std::string& key) {
     return isText(key) || tandril.localise(key) != key || tandril.localise(key + "1") != key + "1";
@@ -160,7 +161,8 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
           EXPECT_TRUE(hasText(e[field])) << e["name"] << " " << e[field];
         }
       }
-      for (const auto& [item, text] : e.value("noEffectMessages", json::object()).items()) {
+      const json messages = e.value("noEffectMessages", json::object());
+      for (const auto& [item, text] : messages.items()) {
         EXPECT_TRUE(hasText(text)) << e["name"] << " " << text;
       }
       for (const char* field : {"pickupSound"}) {
@@ -171,7 +173,14 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
       for (const auto& c : e.value("components", json::array())) {
         const std::string type = c.value("type", "");
         if (type == "image") {
-          EXPECT_TRUE(fs::exists(gameData / c.value("path", ""))) << c["path"];
+          const fs::path file = gameData / c.value("path", "");
+          EXPECT_TRUE(fs::exists(file)) << c["path"];
+          // Drawn in its own proportions: a picture stretched out of shape looks wrong.
+          const auto size = display.imageSize(file);
+          if (size && c.contains("width") && c.contains("height") && size->height > 0 && c["height"] > 0) {
+            const double drawn = c["width"].get<double>() / c["height"].get<double>();
+            EXPECT_NEAR(drawn / (size->width / size->height), 1, 0.03) << c["path"] << " is drawn out of shape";
+          }
         }
         if (type == "label") {
           EXPECT_TRUE(hasText(c.value("text", ""))) << c["text"];

@@ -1,0 +1,186 @@
+// Patient room 2 by its door's plate: someone lived here longer than in ours. Walls once rose, faded
+// to rust and cream; pale boards; the moon through a window over the bed and a bedside lamp still lit.
+// A basin on the back wall with a hand mirror hung on the nail over it, a desk on the right with a
+// brass token on it, a rocking chair with a blanket, and under the bed, of all things, two bananas.
+#include "kit.inc"
+
+#declare Width = 3.6;
+#declare Depth = 4.3;
+#declare Height = 2.8;
+#declare Right = Width / 2;
+#declare Left = -Width / 2;
+
+#macro On_Right_Wall(Z) rotate 90 * y translate <Right, 0, Z> #end
+#macro On_Left_Wall(Z) rotate -90 * y translate <Left, 0, Z> #end
+
+#declare Window_Min = <-1.45, 1.5, Depth>;  #declare Window_Max = <-.65, 2.35, Depth>;
+#declare Bed_X = Left + .52;  #declare Bed_Z = Depth - 2.0;  #declare Deck = .45;
+#declare Basin_Centre = <.75, .82, Depth - .24>;
+#declare Nail = <.75, 1.62, Depth>;
+#declare Desk_Centre = <Right - .33, 0, 3.2>;
+#declare Token_At = Desk_Centre + <-.12, .761, .05>;
+#declare Banana1_At = <Bed_X + .02, 0, Bed_Z + .7>;
+#declare Banana2_At = <Bed_X + .2, 0, Bed_Z + 1.15>;
+
+Camera("main", <.25, 1.6, .25>, <-.05, 1.08, Depth>, 74)
+Camera("bed", <.45, 1.5, Bed_Z - .3>, <Bed_X, .5, Bed_Z + 1.1>, 66)
+Camera("desk", Desk_Centre + <-.62, 1.3, .05>, Desk_Centre + <-.05, .76, .05>, 60)
+Camera("token", Token_At + <-.01, .12, 0>, Token_At + <0, 0, .0001>, 30)
+Camera("sink", Basin_Centre + <0, .62, -.95>, Basin_Centre + <0, .25, 0>, 56)
+// lying on the floor and looking under the bed
+Camera("underBed", <Bed_X + .85, .15, Bed_Z + .9>, <Bed_X - .2, .03, Bed_Z + .95>, 64)
+Camera("banana", Banana1_At + <.25, .2, -.02>, Banana1_At + <0, .02, 0>, 46)
+
+Outside(<.08, .12, .24>)
+
+#declare Shell_Upper = M_Wall_Paint(<.66, .5, .42>)
+#declare Shell_Lower = M_Wall_Paint(<.42, .24, .16>)
+#declare Shell_Floor = M_Floor_Boards(<.42, .36, .28>, .13)
+#declare Shell_Ceiling = M_Plaster(<.7, .66, .58>)
+#declare Shell_Trim = M_Painted_Wood(<.5, .42, .32>)
+#declare Shell_Dado = .95;
+Scenery(Shell(Width, Depth, Height, box { Window_Min - .1 * z, Window_Max + .4 * z }))
+
+// ---- lights: the bedside lamp is the room's heart; the moon lays the window over the bed
+#declare Cabinet_Place = <Bed_X + .02, 0, Depth - .25>;
+Scenery(object { Cabinet(.42, .38, .6) translate <-.4, 0, Depth - .25> })
+Scenery(object { Desk_Lamp(.9) rotate 160 * y translate <-.4, .6, Depth - .25> })
+Moonlight(<Bed_X, .6, Bed_Z + 1.2>, <.15, -.9, -1>, 1.6)
+Fill_Light(<.3, 2.0, .6>, <.6, .6, .66>, .7)
+Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
+Fill_Light(Desk_Centre + <-.6, 1.3, 0>, <.7, .64, .56>, .35)
+Fill_Light(<Bed_X + .7, .25, Bed_Z + .9>, <.6, .56, .5>, .06)
+Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .14)
+Fill_Light(Basin_Centre + <0, .5, -.6>, <.66, .64, .6>, .25)
+Fill_Light(Token_At + <0, .25, 0>, <.7, .64, .55>, .08)
+
+// ---- the window: wired glass, a curtain hanging torn from its rail
+Scenery(union {
+  box { Window_Min + <0, 0, .05>, Window_Max + <0, 0, .06> texture { M_Glass } }
+  #for (X, Window_Min.x + .1, Window_Max.x - .05, .13) cylinder { <X, Window_Min.y, Depth - .02>, <X, Window_Max.y, Depth - .02>, .01 } #end
+  M_Enamel(<.25, .26, .24>)
+})
+Scenery(union {
+  cylinder { <Window_Min.x - .2, Window_Max.y + .12, Depth - .05>, <Window_Max.x + .2, Window_Max.y + .12, Depth - .05>, .012 texture { M_Brass } }
+  box { <0, 0, -.005>, <.32, 1.1, .005> rotate -4 * z translate <Window_Min.x - .18, Window_Max.y + .1 - 1.1, Depth - .07>
+    M_Fabric(<.55, .25, .18>) normal { gradient x 1 scale .06 } }
+  box { <0, 0, -.005>, <.28, .55, .005> rotate 18 * z translate <Window_Max.x - .12, Window_Max.y + .1 - .55, Depth - .08>
+    M_Fabric(<.55, .25, .18>) normal { gradient x 1 scale .06 } }
+})
+
+// ---- the bed, blanket thrown back; the rocking chair at its foot
+Part("bedFrame", object { Bed_Frame(1.95, .9, Deck) translate <Bed_X, 0, Bed_Z> })
+Scenery(union {
+  object { Mattress(1.9, .86, .14) translate <Bed_X, Deck, Bed_Z + .03> }
+  superellipsoid { <.25, .2> scale <.46, .05, .45> rotate <3, -4, 2> translate <Bed_X + .03, Deck + .17, Bed_Z + .55>
+    M_Fabric(<.22, .3, .26>) normal { wrinkles 1.2 scale <.1, .05, .3> } }
+  superellipsoid { <.6, .7> scale <.3, .06, .17> rotate -6 * y translate <Bed_X, Deck + .19, Depth - .3> M_Fabric(<.78, .74, .66>) }
+})
+Scenery(union {
+  object { Chair() }
+  // rockers under its legs
+  #for (X, -1, 1, 2) torus { .9, .012 clipped_by { box { <-1, -1, -.35>, <1, -.88, .35> } } rotate 90 * z translate <X * .18, .89, 0> M_Wood(<.36, .24, .14>) } #end
+  superellipsoid { <.4, .3> scale <.22, .04, .2> rotate <10, 0, 6> translate <0, .5, .05> M_Fabric(<.5, .36, .2>) normal { wrinkles 1 scale .1 } }
+  rotate 120 * y translate <-.05, 0, 2.95>
+})
+
+// ---- under the bed: dust, a slipper, a tin, and the two bananas
+#macro Banana(Ripe)
+  #local Skin = texture {
+    pigment { bozo scale .006 colour_map { [0 srgb <.86, .72, .2> * (1 - .25 * Ripe)] [.7 srgb <.8, .64, .16> * (1 - .3 * Ripe)] [.72 srgb <.32, .2, .08>] [1 srgb <.26, .16, .06>] } }
+    normal { gradient y .3 scale .01 } finish { diffuse .8 specular .15 roughness .04 } }
+  union {
+    sphere_sweep { cubic_spline 6,
+      <-.1, .05, 0>, .006, <-.085, .03, 0>, .01, <-.04, .008, 0>, .018, <.03, .008, 0>, .019, <.08, .03, 0>, .011, <.1, .05, 0>, .006
+      texture { Skin } scale <1, 1, 1> }
+    cylinder { <-.085, .03, 0>, <-.105, .055, 0>, .005 pigment { srgb <.3, .24, .12> } }
+    sphere { <.081, .031, 0>, .0095 pigment { srgb <.3, .2, .08> } }
+    translate .012 * y
+  }
+#end
+Part("banana1", object { Banana(1) rotate 25 * y translate Banana1_At })
+Part("banana2", object { Banana(0) rotate -60 * y translate Banana2_At })
+Scenery(union {
+  object { Puddle(.4, 2) translate Banana1_At + <.1, 0, .1> pigment { srgbt <.5, .46, .4, .55> } }
+  superellipsoid { <.5, .3> scale <.05, .025, .12> rotate -30 * y translate <Bed_X - .1, .025, Bed_Z + 1.5> M_Fabric(<.3, .34, .45>) }
+  difference { cylinder { 0, .09 * y, .05 } cylinder { .01 * y, .1 * y, .046 } rotate 80 * z translate <Bed_X + .3, .05, Bed_Z + .5> M_Enamel(<.5, .45, .3>) }
+  object { Papers(2, .15, 53) translate <Bed_X + .05, .001, Bed_Z + 1.55> }
+})
+
+// ---- the basin on the back wall, its hot tap seized on its spindle (the one the starting room lacks);
+// the hand mirror on the nail above
+Scenery(union {
+  difference {
+    superellipsoid { <.35, .35> scale <.26, .085, .21> }
+    superellipsoid { <.4, .4> scale <.21, .075, .15> translate <0, .065, -.015> }
+    box { <-1, .07, -1>, <1, 1, 1> }
+    translate Basin_Centre
+  }
+  // brackets under it instead of a pedestal, and its waste pipe
+  #for (S, -1, 1, 2) box { <S * .15 - .01, Basin_Centre.y - .25, Depth - .2>, <S * .15 + .01, Basin_Centre.y - .08, Depth> texture { M_Steel } } #end
+  cylinder { Basin_Centre - .08 * y, <Basin_Centre.x, .0, Depth - .05>, .02 texture { M_Steel } }
+  texture { M_Porcelain }
+})
+Scenery(disc { Basin_Centre + <.02, -.008, -.03>, y, .06 pigment { srgbt <.45, .26, .1, .5> } })
+#declare Tap_At = Basin_Centre + <-.1, .07, .17>;
+Part("tap", object { Pillar_Tap(<.7, .15, .1>) rotate 10 * y translate Tap_At })
+Scenery(union {
+  // the cold side's tap is gone: a rusted spindle only
+  cylinder { Basin_Centre + <.1, .07, .17>, Basin_Centre + <.1, .1, .17>, .008 texture { M_Brass } }
+  cylinder { Basin_Centre + <.1, .07, .17>, Basin_Centre + <.1, .074, .17>, .017 texture { M_Steel } }
+  // rust run down from the seized tap
+  box { Tap_At + <-.02, -.005, -.03>, Tap_At + <.02, .0, .02> pigment { srgbt <.4, .2, .06, .4> } }
+})
+// a pale oval where a wall mirror hung once, and the nail it hung from
+Scenery(union {
+  cylinder { 0, -.02 * z, .32 scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0005> pigment { srgbt <.85, .78, .66, .65> } no_shadow }
+  cylinder { Nail, Nail - .035 * z, .003 texture { M_Steel } }
+})
+Part("mirror", union {
+  // the round hand mirror, hung by the brass loop at its top, glass to the room
+  difference {
+    cylinder { <0, 0, -.012>, <0, 0, 0>, .1 }
+    cylinder { <0, 0, -.02>, <0, 0, -.008>, .085 }
+    texture { pigment { srgb <.45, .16, .1> } finish { specular .5 roughness .02 } }
+  }
+  torus { .087, .004 rotate 90 * x translate -.01 * z texture { M_Brass } }
+  cylinder { <0, 0, -.0095>, <0, 0, -.009>, .086 texture { pigment { srgb <.5, .52, .5> } finish { diffuse .1 specular .9 roughness .002 reflection .6 } } }
+  torus { .011, .003 rotate 90 * x translate <0, .108, -.006> texture { M_Brass } }
+  translate Nail + <0, -.118, -.006>
+})
+
+// ---- the desk on the right: the token on it, a cup, a book; a shelf over it
+Scenery(object { Desk(1.2, .6, .76) rotate 90 * y translate Desk_Centre })
+Part("token", union {
+  cylinder { 0, .004 * y, .0225
+    texture { pigment { image_map { png "token.png" interpolate 2 } rotate 90 * x scale .045 translate <-.0225, 0, -.0225> }
+              finish { diffuse .5 metallic .8 specular .6 roughness .02 } } }
+  rotate 90 * y translate Token_At
+})
+Scenery(union {
+  object { Papers(3, .1, 77) translate Desk_Centre + <.05, .761, -.3> }
+  object { Books(2, 19) rotate 80 * y translate Desk_Centre + <.05, .761, .42> }
+  difference { cylinder { 0, .09 * y, .038 } cylinder { .008 * y, .1 * y, .033 } translate Desk_Centre + <.12, .761, .2>
+    texture { pigment { srgb <.3, .4, .36> } finish { specular .4 roughness .01 } } }
+  cylinder { <0, 0, 0>, <.16, 0, 0>, .0035 rotate 40 * y translate Token_At + <.05, .002, -.12> pigment { srgb <.2, .35, .25> } }
+  object { Shelf(.9, .22) rotate 90 * y translate <Right, 1.55, Desk_Centre.z> }
+  object { Books(3, 23) rotate 90 * y translate <Right - .12, 1.55, Desk_Centre.z - .1> }
+  object { Bottle(.2, <.35, .3, .15>) translate <Right - .1, 1.55, Desk_Centre.z + .3> }
+})
+
+// ---- a rag rug by the bed, a carton of clothes by the door
+Scenery(union {
+  box { <-.45, 0, -.32>, <.45, .006, .32> rotate 8 * y translate <Bed_X + .95, 0, Bed_Z - .25>
+    texture { pigment { gradient x colour_map { [0 srgb <.4, .25, .18>] [.3 srgb <.3, .34, .3>] [.6 srgb <.5, .4, .25>] [1 srgb <.4, .25, .18>] } scale .12 } normal { bumps .4 scale .01 } finish { diffuse .8 } } }
+  object { Carton(.45, .38, .32) rotate -20 * y translate <Right - .4, 0, .9> }
+})
+
+Marker("desk", Desk_Centre + <-.32, 0, -.6>, Desk_Centre + <.32, .8, .6>)
+Marker("sink", Basin_Centre + <-.27, -.82, -.22>, Basin_Centre + <.27, .1, .24>)
+Marker("bed", <Bed_X - .47, 0, Bed_Z>, <Bed_X + .47, Deck + .55, Depth>)
+Marker("underBed", <Bed_X - .45, 0, Bed_Z + .2>, <Bed_X + .45, Deck - .03, Depth - .2>)
+Marker("window", Window_Min, Window_Max)
+Marker("rockingChair", <-.4, 0, 2.6>, <.3, .95, 3.3>)
+Marker("lamp", <-.55, .6, Depth - .42>, <-.25, 1.05, Depth - .1>)
+
+Kit_Finish()
