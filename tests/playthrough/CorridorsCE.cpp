@@ -22,11 +22,12 @@ const platform::DisplayObject* find(const platform::Group& group, const std::str
 
 // A tile of the wiring panel, touched where it is drawn.
 void turnTile(Player& p, int x, int y) {
-  const auto* tile =
-      find(p.framework().tandril().getCurrentScene()->getVisual(), "block" + std::to_string(x) + "_" + std::to_string(y));
+  const auto* tile = find(p.framework().tandril().getCurrentScene()->getVisual(),
+                          "block" + std::to_string(x) + "_" + std::to_string(y));
   p.require(tile != nullptr, "no wiring tile " + std::to_string(x) + "," + std::to_string(y));
   const platform::Box box = tile->contentBounds();
-  p.run("tap " + std::to_string((box.left + box.right) / 2) + " " + std::to_string((box.top + box.bottom) / 2));
+  p.run("tap " + std::to_string((box.left + box.right) / 2) + " " +
+        std::to_string((box.top + box.bottom) / 2));
 }
 
 // The theatre's doors lie under the projector's light and grain, which let
@@ -48,7 +49,8 @@ void take(Player& p, const std::string& element, const std::string& item) {
 void scanThumb(Player& p) {
   const auto e = p.element("scanner");
   p.require(!e["point"].is_null(), "the scanner cannot be touched");
-  const std::string at = std::to_string(e["point"][0].get<double>()) + " " + std::to_string(e["point"][1].get<double>());
+  const std::string at =
+      std::to_string(e["point"][0].get<double>()) + " " + std::to_string(e["point"][1].get<double>());
   p.run("down " + at);
   p.wait(3300);
   p.run("up " + at);

@@ -41,9 +41,9 @@ TEST_F(Nursery, TheTuneOneThreeOneSixAloneOpensTheDrawer) {
     std::vector<int> keys;
     bool opens;
   } tunes[] = {
-      {{1, 3, 1, 6}, true},          {{1, 1, 3, 1, 6}, true},   {{2, 1, 3, 1, 6}, true},
-      {{1, 3, 1, 3, 1, 6}, false},   {{1, 3, 2, 1, 6}, false},  {{1, 3, 1, 7}, false},
-      {{1, 3, 1, 8, 6}, false},      {{6, 1, 3, 1}, false},
+      {{1, 3, 1, 6}, true},        {{1, 1, 3, 1, 6}, true},  {{2, 1, 3, 1, 6}, true},
+      {{1, 3, 1, 3, 1, 6}, false}, {{1, 3, 2, 1, 6}, false}, {{1, 3, 1, 7}, false},
+      {{1, 3, 1, 8, 6}, false},    {{6, 1, 3, 1}, false},
   };
   for (const auto& t : tunes) {
     std::ostringstream name;
@@ -65,7 +65,8 @@ TEST_F(Nursery, EveryKeySoundsItsNoteAndIgnoresATouchRightAfter) {
   for (int key = 1; key <= 8; ++key) {
     SCOPED_TRACE(key);
     const auto at = s.element("note" + std::to_string(key))["point"];
-    const std::string tap = "tap " + std::to_string(at[0].get<double>()) + " " + std::to_string(at[1].get<double>());
+    const std::string tap =
+        "tap " + std::to_string(at[0].get<double>()) + " " + std::to_string(at[1].get<double>());
     s.run(tap);
     s.run(tap);
     const auto sounds = s.state()["sounds"];
@@ -98,8 +99,8 @@ TEST_F(Nursery, TheDrawerStaysShutUntilTheTuneAndThenHoldsThreeThings) {
     s.wait(1200);
   }
   const auto held = s.state()["inventory"];
-  for (const char* item : {"ep1_KidsRoom_FlashCard_Key", "ep1_KidsRoom_FlashCard_Ball",
-                           "ep1_KidsRoom_JigsawPuzzle_PieceTwo"})
+  for (const char* item :
+       {"ep1_KidsRoom_FlashCard_Key", "ep1_KidsRoom_FlashCard_Ball", "ep1_KidsRoom_JigsawPuzzle_PieceTwo"})
     EXPECT_TRUE(contains(held, item)) << item;
 
   // Played again, the tune only sounds.

@@ -64,8 +64,9 @@ TEST_F(Offices, ThePosterCanBeReadOnlyInFullLight) {
     s.run(std::string("flag ") + light + " " + std::to_string(p));
     enter("Ep1_Offices_Poster");
     ASSERT_TRUE(s.touch("back"));
-    EXPECT_TRUE(contains(s.state()["texts"], p == 3 ? "\"FORGET, AND BE WELL.\" Staff report to Dr Went before lights out."
-                                                    : "It's too dark to see properly."));
+    EXPECT_TRUE(contains(s.state()["texts"],
+                         p == 3 ? "\"FORGET, AND BE WELL.\" Staff report to Dr Went before lights out."
+                                : "It's too dark to see properly."));
     s.wait(1100);
   }
 }
@@ -209,7 +210,7 @@ TEST_F(Search, OnlyTheAnswerIsFound) {
   const struct {
     const char* query;
     bool found;
-  } queries[] = {{"the answer", true},  {"THE Answer", true},   {"the answer ", true}, {"theanswer", true},
+  } queries[] = {{"the answer", true},   {"THE Answer", true},   {"the answer ", true},   {"theanswer", true},
                  {" the answer", false}, {"the  answer", false}, {"the answer  ", false}, {"answer", false}};
   for (const auto& q : queries) {
     SCOPED_TRACE(q.query);
