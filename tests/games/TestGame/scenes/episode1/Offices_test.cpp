@@ -183,7 +183,7 @@ struct Search : Offices {
     s.run("type " + query);
     s.run("key enter");
     s.wait(800);
-    const std::string where = s.scene();
+    std::string where = s.scene();
     enter(searchKey);
     return where;
   }
