@@ -5,6 +5,9 @@ namespace brimvale {
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
   registerCloseUpDoor(registry);
   registerStartingRoom(registry);
+  registerMattress(registry);
+  registerBathroom(registry);
+  registerCameraPuzzle(registry);
 }
 
 }  // namespace brimvale
