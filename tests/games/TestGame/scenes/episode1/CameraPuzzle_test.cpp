@@ -3,6 +3,7 @@
 // taken.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <string>
@@ -19,8 +20,8 @@ using episode::Session;
 using harness::meanDifference;
 
 std::vector<platform::Point> grid(int tiles) {
-  std::vector<platform::Point> homes;
-  for (int i = 0; i < tiles; ++i) homes.push_back({double(i % 4), double(i / 4)});
+  std::vector<platform::Point> homes(tiles);
+  for (int i = 0; i < tiles; ++i) homes[i] = {double(i % 4), std::floor(i / 4.0)};
   return homes;
 }
 
@@ -94,7 +95,8 @@ struct CameraPuzzle : ::testing::Test {
   // Each tile's home: four across and three down, from the top left.
   std::map<std::string, platform::Point> homes = [] {
     std::map<std::string, platform::Point> h;
-    for (int k = 0; k < 12; ++k) h["tile" + std::to_string(k + 1)] = {120.0 + 80 * (k % 4), 80.5 + 81 * (k / 4)};
+    for (int k = 0; k < 12; ++k)
+      h["tile" + std::to_string(k + 1)] = {120.0 + 80 * (k % 4), 80.5 + 81 * std::floor(k / 4.0)};
     return h;
   }();
 

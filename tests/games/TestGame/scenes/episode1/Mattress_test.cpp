@@ -106,12 +106,13 @@ TEST(MattressStroke, RipsAlongALongStrokeAndStabsAShortOne) {
       EXPECT_FALSE(state["flags"].contains("ep1_StartingRoom_Matress_Ripped"));
       continue;
     }
-    EXPECT_TRUE(contains(state["texts"],
-                         "The cover tears open. There's a key in the stuffing. The knife snapped."));
+    EXPECT_TRUE(
+        contains(state["texts"], "The cover tears open. There's a key in the stuffing. The knife snapped."));
     EXPECT_FALSE(contains(state["sounds"], "mattressStab")) << "a rip is no stab";
     EXPECT_FALSE(contains(state["inventory"], knife)) << "the knife is used up";
     EXPECT_TRUE(state["flags"]["ep1_StartingRoom_Matress_Ripped"]);
-    const bool ripSound = contains(state["sounds"], "mattressRip1") || contains(state["sounds"], "mattressRip2") ||
+    const bool ripSound = contains(state["sounds"], "mattressRip1") ||
+                          contains(state["sounds"], "mattressRip2") ||
                           contains(state["sounds"], "mattressRip3");
     EXPECT_TRUE(ripSound);
     EXPECT_DOUBLE_EQ(m.s.element("rip")["rotation"].get<double>(), c.rotation);

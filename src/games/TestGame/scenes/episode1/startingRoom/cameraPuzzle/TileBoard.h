@@ -39,7 +39,8 @@ class TileBoard {
         if (tile > 0) swap(tile, static_cast<std::size_t>(draw(0, static_cast<int>(tile) - 1)));
         break;
       }
-      const std::size_t place = choices[static_cast<std::size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
+      const std::size_t place =
+          choices[static_cast<std::size_t>(draw(0, static_cast<int>(choices.size()) - 1))];
       at_[tile] = homes_[place];
       std::erase(free, place);
     }

@@ -31,10 +31,10 @@ class Matress final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_StartingRoom");
-    if (!flag(knifeStuckFlag)) hide("knife");
+    if (!flag(knifeStuckFlag)) hideElement("knife");
     if (!flag(rippedFlag)) {
-      hide("rip");
-      hide("key");
+      hideElement("rip");
+      hideElement("key");
     }
   }
 
@@ -45,7 +45,7 @@ class Matress final : public EpisodeScreen {
 
   void onItemPickup(const tandril::ItemRef& item) override {
     if (!item || item->id != knifeId) return;
-    hide("knife");
+    hideElement("knife");
     setFlag(knifeStuckFlag, false);
   }
 
@@ -81,7 +81,7 @@ class Matress final : public EpisodeScreen {
   }
 
  private:
-  void hide(const std::string& name) const {
+  void hideElement(const std::string& name) const {
     if (tandril::SceneElement* e = element(name)) e->hide();
   }
 
