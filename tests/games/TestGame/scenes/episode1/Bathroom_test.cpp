@@ -46,13 +46,8 @@ struct Visit {
     s.wait(800);
     return s.state();
   }
-  // The steam lies over the sink's parts but lets touches through: a tap in the
-  // middle of the element's box.
-  void press(const std::string& name) {
-    const auto b = s.element(name)["bounds"];
-    s.run("tap " + std::to_string((b[0].get<double>() + b[2].get<double>()) / 2) + " " +
-          std::to_string((b[1].get<double>() + b[3].get<double>()) / 2));
-  }
+  // Where a touch reaches it alone, with the steam up too.
+  void press(const std::string& name) { ASSERT_TRUE(s.touch(name)) << name << " cannot be reached"; }
   [[nodiscard]] int channel(const char* flag) { return s.flags()[flag].get<int>(); }
   platform::Audio& audio() { return s.rig->app().audio(); }
 

@@ -80,7 +80,7 @@ class SinkAndMirror final : public EpisodeScreen {
     if (flag(hotRunning)) {
       part("hotWater").alpha = 1;
       part("steam").alpha = 1;
-      part("steam").getVisual()->toFront();
+      steamToFront();
       startWater(hotTap);
     }
     if (flag(coldRunning)) {
@@ -158,7 +158,16 @@ class SinkAndMirror final : public EpisodeScreen {
     setFlag("ep1_StartingRoom_Bathroom_Sink_HotTapHasBeenTurnedOn");
     fade("steam", 1, Millis{2000});
     fade("foggedMirror", 1, Millis{3000}, Millis{1000});
+    steamToFront();
+  }
+
+  // The steam lies over the basin and the mirror; the taps and the way to the
+  // mirror stay above it, so that a touch reaches them first.
+  void steamToFront() const {
     part("steam").getVisual()->toFront();
+    for (const char* name : {"mirror", coldTap.element, hotTap.element}) {
+      if (tandril::SceneElement* e = element(name)) e->getVisual()->toFront();
+    }
   }
 
   void steamDown() {
