@@ -155,6 +155,8 @@ TEST_F(CameraPuzzle, SwappingEveryTileHomeOpensTheBoxAndTheCameraIsTaken) {
   state = s.state();
   EXPECT_TRUE(contains(state["inventory"], "cameraAndPhotoAlbum"));
   EXPECT_TRUE(state["flags"]["hasCamera"]);
+  EXPECT_FALSE(contains(state["texts"], "A box lined with green baize, made to hold one thing."))
+      << "the touch ends at the camera";
   EXPECT_FALSE(s.element("cameraButton")["point"].is_null()) << "the HUD has its camera";
 
   // Leaving ends the camera's lesson; later visits find the box open and empty.
