@@ -50,7 +50,7 @@ TEST(TileBoard, EveryDealEndsWithNoTileAtHome) {
         ASSERT_TRUE(board.solved());
         draws = 0;
         board.shuffle(*draw);
-        EXPECT_LE(draws, tiles + 1);
+        EXPECT_EQ(draws, tiles);
         for (int i = 0; i < tiles; ++i) EXPECT_FALSE(board.home(i)) << tiles << " tiles, tile " << i;
         // Still a deal of the homes: swapping back solves it.
         std::map<std::pair<double, double>, int> seen;

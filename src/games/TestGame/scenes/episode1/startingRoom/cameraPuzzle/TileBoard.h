@@ -24,7 +24,8 @@ class TileBoard {
   // Deals the homes out again, each tile to a place drawn from those still free
   // other than its own home. When only the last tile's home is left, that tile
   // trades places with one dealt before it, which puts neither at home. Every tile
-  // thus ends off its home, in as many draws as there are tiles.
+  // thus ends off its home, in as many draws as there are tiles (a board of one
+  // tile has nowhere else to put it).
   void shuffle(const Draw& draw) {
     std::vector<std::size_t> free(homes_.size());
     for (std::size_t i = 0; i < free.size(); ++i) free[i] = i;
