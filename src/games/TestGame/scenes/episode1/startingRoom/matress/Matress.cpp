@@ -1,6 +1,7 @@
 // The mattress, close up. Something hard is sewn inside it: with the knife, a tap
 // stabs it and a long stroke rips it open along the stroke, showing the bathroom
 // key and using the knife up. Without the knife a touch only comments on it.
+#include <array>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -52,8 +53,7 @@ class Matress final : public EpisodeScreen {
   void onSceneElementTouch(tandril::SceneElement& e, platform::TouchPhase phase, double x, double y,
                            std::int64_t, platform::DisplayObject*) override {
     if (e.name != surface) return;
-    const tandril::ItemRef selected = callbacks().Inventory_GetCurrentlySelectedItem();
-    if (selected && selected->id == knifeId) {
+    if (selected(knifeId)) {
       if (phase == platform::TouchPhase::Began) {
         strokeStart_ = platform::Point{x, y};
       } else if (phase == platform::TouchPhase::Ended) {
@@ -114,8 +114,8 @@ class Matress final : public EpisodeScreen {
       tear->show();
     }
     if (tandril::SceneElement* key = element("key")) key->show();
-    const int which = tandril().engine().random().range(1, 3);
-    play("mattressRip" + std::to_string(which));
+    constexpr std::array<const char*, 3> tearing{"mattressRip1", "mattressRip2", "mattressRip3"};
+    play(tearing[static_cast<std::size_t>(tandril().engine().random().range(0, 2))]);
   }
 
   std::optional<platform::Point> strokeStart_;
