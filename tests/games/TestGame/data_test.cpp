@@ -157,7 +157,9 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
           EXPECT_TRUE(hasText(e[field])) << e["name"] << " " << e[field];
         }
       }
-      for (const auto& [item, text] : e.value("noEffectMessages", json::object()).items()) {
+      // Held here: the items of a temporary would outlive it.
+      const json noEffect = e.value("noEffectMessages", json::object());
+      for (const auto& [item, text] : noEffect.items()) {
         EXPECT_TRUE(hasText(text)) << e["name"] << " " << text;
       }
       for (const char* field : {"pickupSound"}) {

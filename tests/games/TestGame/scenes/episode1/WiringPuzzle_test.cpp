@@ -77,7 +77,8 @@ TEST_F(WiringPuzzle, EveryVisitStartsFromTheDrawnBoard) {
     EXPECT_EQ(block(3, 3).rotation, 0);
     EXPECT_FALSE(green(1));
     EXPECT_FALSE(green(2));
-    for (const auto& sound : s.state()["sounds"]) {
+    const auto state = s.state();  // held: the loop would outlive a temporary
+    for (const auto& sound : state["sounds"]) {
       EXPECT_EQ(sound.get<std::string>().find("wiringPuzzle"), std::string::npos) << sound;
     }
     turn(3, 3);
