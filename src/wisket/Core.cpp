@@ -7,6 +7,7 @@
 #include "platform/display/Group.h"
 #include "platform/files/Directories.h"
 #include "platform/physics/Physics.h"
+#include "wisket/ServiceSystems.h"
 #include "wisket/systems/Data.h"
 #include "wisket/systems/Random.h"
 #include "wisket/systems/System.h"
@@ -47,6 +48,7 @@ SystemModules Core::librarySystems() {
     const CoreServices& s = core.services();
     return makeSystem<Random>(s.engine.random(), s.engine.clock());
   });
+  addServiceSystems(modules);
   return modules;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/input/Signal.h"
+#include "wisket/Plugins.h"
 #include "wisket/SystemSlot.h"
 #include "wisket/ext/ModuleLoader.h"
 
@@ -28,8 +29,10 @@ class Audio;
 class Directories;
 class Engine;
 class Group;
+class Http;
 class Physics;
 class Preferences;
+class Settings;
 class SystemInfo;
 struct FrameEvent;
 }  // namespace platform
@@ -46,6 +49,11 @@ struct CoreServices {
   platform::Preferences& preferences;
   // Opens a link, for the store page; none in tests that need no links.
   std::function<bool(const std::string&)> openUrl;
+  // Requests and the hosts they may reach; without them nothing is fetched.
+  platform::Http* http = nullptr;
+  const platform::Settings* settings = nullptr;
+  // The outside services' plug-ins this platform offers: none in the shipped game.
+  PluginSet plugins = {};
 };
 
 class Core;

@@ -123,7 +123,13 @@ TEST_F(CoreTest, TheLibrarysOwnSystemsStandInOrderAndTheStoreIsWrittenAtOnce) {
   const auto core = makeCore();
   std::vector<std::string_view> names;
   for (const auto& slot : core->systems()) names.push_back(slot->name());
-  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "random", "system"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string_view>{
+                "utils",   "data",   "achievements", "adid",      "adverts",  "analytics",    "audio",
+                "battery", "cloud",  "collision",    "colour",    "config",   "encryption",   "facebook",
+                "file",    "font",   "gameNetwork",  "instagram", "language", "leaderboards", "music",
+                "network", "random", "sound",        "steam",     "social",   "system",       "twitter",
+                "udid",    "uuid",   "zip"}));
   ASSERT_NE(core->find<Data>(), nullptr);
   ASSERT_NE(core->find<Random>(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(temp / "docs" / Data::fileName));
