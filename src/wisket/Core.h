@@ -57,6 +57,7 @@ struct CoreServices {
 };
 
 class Core;
+class Camera;
 using SystemModules = ModuleLoader<SystemSlot, Core&>;
 
 // What the loop drives besides its systems: a camera or a game object.
@@ -116,7 +117,9 @@ class Core {
   void enterFrame(const platform::FrameEvent& event);
 
   // A camera joins the loop and leaves it in the first unpaused frame after it is
-  // destroyed. The first one added becomes the primary camera.
+  // destroyed. The core makes its primary camera after the second pass.
+  std::shared_ptr<Camera> createCamera();
+  [[nodiscard]] std::shared_ptr<Camera> primaryCamera() const;
   void addCamera(std::shared_ptr<Driven> camera);
   void setPrimaryCamera(std::shared_ptr<Driven> camera) { camera_ = std::move(camera); }
   [[nodiscard]] const std::shared_ptr<Driven>& camera() const { return camera_; }

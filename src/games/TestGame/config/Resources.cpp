@@ -161,7 +161,7 @@ tandril::Value resourceTable() {
        {{"path", "images/hud/inventoryIcons.png"}, {"width", 32}, {"height", 32}, {"numFrames", 31}}},
       // The wiring panel's three tiles and the glow behind a live one.
       {"ep1_CorridorD_WiringPuzzle",
-       {{"path", "scenes/episode1/corridorD/wiringPuzzle/tiles.png"},
+       {{"path", "scenes/episode1/corridorD/wiringPuzzle/blocks.png"},
         {"width", 48},
         {"height", 48},
         {"numFrames", 4}}},
