@@ -12,6 +12,8 @@ namespace {
 void quitAndContinue(std::unique_ptr<Player>& player, const harness::TempDir& saves,
                      const std::string& scene) {
   player->run("quit");
+  // The old game lets go of the save folder before the new one opens it.
+  player.reset();
   player = std::make_unique<Player>(saves);
   player->wait(3000);
   player->run("tap 240 160");

@@ -14,6 +14,9 @@ std::optional<int> EpisodeServices::playStream(const std::string& name, int loop
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
   registerCloseUpDoor(registry);
   registerStartingRoom(registry);
+  registerMattress(registry);
+  registerBathroom(registry);
+  registerCameraPuzzle(registry);
   registerCorridorsAB(registry);
   registerStorageRoom(registry);
   registerPatientRoom1(registry);

@@ -29,6 +29,9 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
 // One line per area; each lives in its area's folder.
 void registerCloseUpDoor(tandril::SceneCodeRegistry& registry);
 void registerStartingRoom(tandril::SceneCodeRegistry& registry);
+void registerMattress(tandril::SceneCodeRegistry& registry);
+void registerBathroom(tandril::SceneCodeRegistry& registry);
+void registerCameraPuzzle(tandril::SceneCodeRegistry& registry);
 void registerCorridorsAB(tandril::SceneCodeRegistry& registry);
 void registerStorageRoom(tandril::SceneCodeRegistry& registry);
 void registerPowerBoxPuzzle(tandril::SceneCodeRegistry& registry);

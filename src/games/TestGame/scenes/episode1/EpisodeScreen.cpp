@@ -174,9 +174,14 @@ std::filesystem::path EpisodeScreen::gameFile(const std::string& file) const {
 
 std::shared_ptr<platform::Picture> EpisodeScreen::drawPicture(const std::string& file, double width,
                                                               double height, double x, double y) const {
+  return drawPictureAt(file, width, height, x + drawnOffset(), y);
+}
+
+std::shared_ptr<platform::Picture> EpisodeScreen::drawPictureAt(const std::string& file, double width,
+                                                                double height, double x, double y) const {
   auto picture = tandril().engine().display().newImage(gameFile(file), width, height, &scene().getVisual());
   if (picture) {
-    picture->x = x + drawnOffset();
+    picture->x = x;
     picture->y = y;
   }
   return picture;

@@ -115,6 +115,9 @@ class EpisodeScreen : public tandril::SceneCode {
   // the tall-screen shift, above the layout.
   std::shared_ptr<platform::Picture> drawPicture(const std::string& file, double width, double height,
                                                  double x = 240, double y = 160) const;
+  // The same at a place that already takes the shift: an element's or a touch's.
+  std::shared_ptr<platform::Picture> drawPictureAt(const std::string& file, double width, double height,
+                                                   double x, double y) const;
   [[nodiscard]] std::filesystem::path gameFile(const std::string& file) const;
 
   // This screen's key, as a main screen or as an open overlay.
