@@ -3,7 +3,10 @@
 namespace brimvale {
 
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
+  registerBookOpen(registry);
   registerCloseUpDoor(registry);
+  registerCutscene(registry);
+  registerNewChapter(registry);
   registerStartingRoom(registry);
 }
 
