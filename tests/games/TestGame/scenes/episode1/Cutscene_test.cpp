@@ -121,7 +121,8 @@ TEST(Cutscene, StoredChoicesAreCheckedAndNothingPlaysTwice) {
     s.newGame();
     s.run("jump Ep1_StartingRoom_FarSide");
     s.wait(600);
-    for (const char* shown : {"1", "3", "4"}) s.run(std::string("flag ep1_Cutscene_") + shown + "_Shown true");
+    for (const char* shown : {"1", "3", "4"})
+      s.run(std::string("flag ep1_Cutscene_") + shown + "_Shown true");
     s.run(c.index ? std::string("flag ep1_CurrentCutsceneIndex ") + c.index
                   : std::string("flag ep1_CurrentCutsceneIndex null"));
     if (c.page) s.run(std::string("flag Ep1_Offices_Cabinet_Files_CurrentPage ") + c.page);

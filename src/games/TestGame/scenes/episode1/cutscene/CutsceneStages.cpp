@@ -105,8 +105,9 @@ std::vector<CutsceneStage> observationRoom() {
 // The tape recorder, in flashes.
 std::vector<CutsceneStage> tape() {
   return {
-      flashed(stage("tape", 1, 1000, strike)), stage("tape2", 1, 400, strike), stage("tape3", 1, 250, strike),
-      stage("tape4", 1, 300, strike),          flashed(stage("tape", 1, 1000, strike)),
+      flashed(stage("tape", 1, 1000, strike)), stage("tape2", 1, 400, strike),
+      stage("tape3", 1, 250, strike),          stage("tape4", 1, 300, strike),
+      flashed(stage("tape", 1, 1000, strike)),
   };
 }
 

@@ -119,7 +119,8 @@ class BookOpen final : public EpisodeScreen {
       // Every spread without a picture of its own shows the plain print; kept, so
       // that the spread finds it again.
       book_.pictures.push_back({static_cast<int>(current_), "pageBlank.png", 307, 73});
-      if (auto picture = drawPicture(std::string(folder) + "pageBlank.png", 307, 73)) onShow_.push_back(picture);
+      if (auto picture = drawPicture(std::string(folder) + "pageBlank.png", 307, 73))
+        onShow_.push_back(picture);
     }
     // The page numbers stay above the pictures.
     left_->toFront();
@@ -170,7 +171,8 @@ class BookOpen final : public EpisodeScreen {
     options.inputType = platform::InputType::Number;
     options.text = std::to_string(current_);
     options.listener = [this](const platform::TextFieldEvent& e) {
-      if (e.phase == platform::TextFieldPhase::Submitted || e.phase == platform::TextFieldPhase::Ended) submit();
+      if (e.phase == platform::TextFieldPhase::Submitted || e.phase == platform::TextFieldPhase::Ended)
+        submit();
     };
     if (model == "iPad") {
       if (tandril::SceneElement* strip = cb.HUD_GetElement("bookPageSelection")) strip->y = 0;
@@ -188,6 +190,12 @@ class BookOpen final : public EpisodeScreen {
   // is replaced by the page shown.
   void submit() {
     if (!field_) return;
+    // The page on show, as the field was given it, is no new page: the last spread
+    // starts at the odd page 999, which read again would step back a spread.
+    if (field_->text() == std::to_string(current_)) {
+      callbacks().System_DismissKeyboard();
+      return;
+    }
     if (const auto page = typedPage(field_->text())) {
       if (book_.spreadOf(*page) != current_) callbacks().Audio_PlaySFX("pageTurn");
       current_ = *page;
