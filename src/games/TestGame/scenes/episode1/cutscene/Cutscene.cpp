@@ -46,7 +46,7 @@ class Cutscene final : public EpisodeScreen {
       return;
     }
     if (n_ == 1) callbacks().Music_StopBackgroundTracks(Millis{500});
-    show(0);
+    showStage(0);
   }
 
   void update() override {
@@ -74,7 +74,7 @@ class Cutscene final : public EpisodeScreen {
     return true;
   }
 
-  void show(std::size_t i) {
+  void showStage(std::size_t i) {
     if (i >= stages_.size()) {
       finish();
       return;
@@ -106,7 +106,7 @@ class Cutscene final : public EpisodeScreen {
     }
     after(stage.duration, [this, i] {
       if (stages_[i].shake) callbacks().Core_StopShakingCurrentScene();
-      show(i + 1);
+      showStage(i + 1);
     });
   }
 

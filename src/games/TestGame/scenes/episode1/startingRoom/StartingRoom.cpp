@@ -118,7 +118,7 @@ class StartingRoom final : public EpisodeScreen {
       speech("Ep1_StartingRoom_IntroText", Millis{6000});
       setFlag("ep1_StartingRoom_IntroTextShown");
       tandril().setInputOpen(true);
-      after(Millis{6000}, [this] { clearUp(); });
+      after(Millis{6000}, [this] { comeClear(); });
     });
   }
 
@@ -147,7 +147,7 @@ class StartingRoom final : public EpisodeScreen {
     });
   }
 
-  void clearUp() {
+  void comeClear() {
     stopFlicker();
     tandril().setInputOpen(true);
     if (!blur_) return;
