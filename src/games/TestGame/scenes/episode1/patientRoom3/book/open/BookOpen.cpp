@@ -49,13 +49,7 @@ class BookOpen final : public EpisodeScreen {
     showPage(current_);
     fieldTimer_ = after(fieldDelay, [this] { createTextField(); });
 
-    background_ = drawPicture(backgroundFile(), 480, 360);
-    if (background_) {
-      background_->toBack();
-      // The open book is all there is: nothing beneath it hears a touch.
-      backgroundTouch_ = background_->onTouch([](const platform::TouchEvent&) { return true; });
-      backgroundTap_ = background_->onTap([](const platform::TapEvent&) { return true; });
-    }
+    drawBackground();
     if (book_.singlePicture()) {
       left_->alpha = right_->alpha = 0;
       for (const char* button : {"previousPageButton", "nextPageButton"}) {
@@ -90,8 +84,16 @@ class BookOpen final : public EpisodeScreen {
   void onOverlaySceneRemoved(const std::string&) override { callbacks().HUD_ShowElement("backButton"); }
 
  private:
-  [[nodiscard]] std::string backgroundFile() const {
-    return std::string(folder) + "back" + std::to_string(backIndex_) + ".png";
+  // The open book in its light of the moment, behind everything of the reader.
+  // It is all there is: nothing beneath it hears a touch.
+  void drawBackground() {
+    auto next = drawPicture(std::string(folder) + "back" + std::to_string(backIndex_) + ".png", 480, 360);
+    if (!next) return;
+    next->toBack();
+    if (background_) background_->removeSelf();
+    background_ = next;
+    backgroundTouch_ = background_->onTouch([](const platform::TouchEvent&) { return true; });
+    backgroundTap_ = background_->onTap([](const platform::TapEvent&) { return true; });
   }
 
   std::shared_ptr<platform::Text> pageLabel() const {
@@ -141,16 +143,7 @@ class BookOpen final : public EpisodeScreen {
     if (current_ == before || (before == book_.lastPage - 1 && current_ == book_.lastPage)) return;
     callbacks().Audio_PlaySFX("pageTurn");
     backIndex_ = backIndex_ == 1 ? 2 : 1;
-    if (background_) {
-      auto next = drawPicture(backgroundFile(), 480, 360);
-      if (next) {
-        next->toBack();
-        background_->removeSelf();
-        background_ = next;
-        backgroundTouch_ = background_->onTouch([](const platform::TouchEvent&) { return true; });
-        backgroundTap_ = background_->onTap([](const platform::TapEvent&) { return true; });
-      }
-    }
+    drawBackground();
     showPage(current_);
   }
 
