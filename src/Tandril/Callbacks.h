@@ -33,8 +33,6 @@ class Links;
 class Picture;
 class Settings;
 class SystemInfo;
-class TextField;
-struct TextFieldOptions;
 class Widgets;
 }  // namespace platform
 
@@ -246,10 +244,6 @@ class Callbacks {
                                                     const std::vector<std::string>& buttons = {},
                                                     std::function<void(int button)> listener = {});
   void System_Vibrate();
-  // A single-line field above the game, drawn by the widget kit; nothing without it.
-  std::shared_ptr<platform::TextField> System_NewTextField(platform::TextFieldOptions options);
-  // Takes the keyboard from whichever field has it, which closes an on-screen keyboard.
-  void System_DismissKeyboard();
   // The font file shipped for a family name; any other name unchanged.
   [[nodiscard]] std::string System_GetAndroidFontName(const std::string& font);
   void System_EnableBackup(const std::filesystem::path& file);

@@ -96,14 +96,6 @@ std::shared_ptr<platform::Alert> Callbacks::System_ShowAlert(std::optional<std::
   return services_.widgets->showAlert(std::move(options));
 }
 
-std::shared_ptr<platform::TextField> Callbacks::System_NewTextField(platform::TextFieldOptions options) {
-  return services_.widgets ? services_.widgets->newTextField(std::move(options)) : nullptr;
-}
-
-void Callbacks::System_DismissKeyboard() {
-  if (services_.widgets) services_.widgets->setKeyboardFocus(nullptr);
-}
-
 void Callbacks::System_Vibrate() {
   if (services_.device && System_GetPlatformName() == "iPhone OS") services_.device->vibrate();
 }

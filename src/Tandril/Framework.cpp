@@ -31,7 +31,7 @@ struct Framework::Adapters final : SoundEffects, ImageSheets, Strings {
 
 Framework::Framework(const Services& services, platform::Widgets& widgets, const platform::Links& links,
                      GameDefinition game)
-    : services_(services), game_(std::move(game)) {
+    : services_(services), widgets_(widgets), game_(std::move(game)) {
   using platform::Directory;
   const auto& dirs = services_.directories;
   const std::string gameDirectory = "games/" + game_.name;

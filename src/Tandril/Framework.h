@@ -63,6 +63,8 @@ class Framework {
   [[nodiscard]] Lexora& lexora() { return *lexora_; }
   [[nodiscard]] Olnar& olnar() { return *olnar_; }
   [[nodiscard]] wisket::Core& core() { return *core_; }
+  // The system's own controls (text fields, alerts), for screens that draw them.
+  [[nodiscard]] platform::Widgets& widgets() { return widgets_; }
   [[nodiscard]] const GameDefinition& game() const { return game_; }
   [[nodiscard]] const Services& services() const { return services_; }
   [[nodiscard]] Game* runningGame();
@@ -73,6 +75,7 @@ class Framework {
  private:
   struct Adapters;
   const Services services_;
+  platform::Widgets& widgets_;
   GameDefinition game_;
   std::unique_ptr<wisket::Core> core_;
   std::unique_ptr<Lexora> lexora_;

@@ -26,8 +26,10 @@ tandril::GameDefinition episodeOne() {
   // Each area of the game registers its screens' code.
   registerFrontEnd(game.registry);
   registerHud(game.registry);
-  registerEpisodeOne(game.registry);
-  game.data = [](tandril::Framework& framework) {
+  auto services = std::make_shared<EpisodeServices>();
+  registerEpisodeOne(game.registry, services);
+  game.data = [services](tandril::Framework& framework) {
+    services->framework = &framework;
     tandril::GameData data;
     data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());
     data.inventory = config::inventoryTable();

@@ -157,6 +157,12 @@ tandril::Value resourceTable() {
   const json sheets{
       {"inventoryIcons",
        {{"path", "images/hud/inventoryIcons.png"}, {"width", 32}, {"height", 32}, {"numFrames", 31}}},
+      // The wiring panel's three tiles and the glow behind a live one.
+      {"ep1_CorridorD_WiringPuzzle",
+       {{"path", "scenes/episode1/corridorD/wiringPuzzle/tiles.png"},
+        {"width", 48},
+        {"height", 48},
+        {"numFrames", 4}}},
   };
   return tandril::Value::fromJson(
       {{"sounds", soundRows}, {"streams", streamRows}, {"imageSheets", sheets}, {"overlays", overlayRows}});

@@ -1,13 +1,39 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 
+#include "Tandril/AudioManager.h"
+#include "Tandril/Framework.h"
+#include "Tandril/ResourceManager.h"
+
 namespace brimvale {
 
-void registerEpisodeOne(tandril::SceneCodeRegistry& registry) {
-  registerBookOpen(registry);
+std::optional<int> EpisodeServices::playStream(const std::string& name, int loops) const {
+  if (!framework) return std::nullopt;
+  return framework->audio().playStream(framework->resources().getStream(name), {.loops = loops});
+}
+
+void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
+  registerBookOpen(registry, services);
   registerCloseUpDoor(registry);
   registerCutscene(registry);
-  registerNewChapter(registry);
+  registerNewChapter(registry, services);
   registerStartingRoom(registry);
+  registerCorridorsAB(registry);
+  registerStorageRoom(registry);
+  registerPatientRoom1(registry);
+  registerPatientRoom2(registry);
+  registerPatientRoom3(registry);
+  registerCorridorsCD(registry);
+  registerWiringPuzzle(registry, services);
+  registerCorridorE(registry);
+  registerKidsRoom(registry);
+  registerJigsaw(registry);
+  registerMusicBox(registry);
+  registerDarkRoom(registry, services);
+  registerOffices(registry);
+  registerCabinet(registry);
+  registerComputerDesk(registry);
+  registerSearch(registry, services);
+  registerLibrary(registry);
 }
 
 }  // namespace brimvale

@@ -34,6 +34,25 @@ bool EpisodeScreen::hasItem(const std::string& id) const {
   return callbacks().Inventory_HasItem(id).value_or(false);
 }
 
+bool EpisodeScreen::pickedUp(const std::string& id) const {
+  return callbacks().Game_HasItemBeenPickedUp(id).value_or(false);
+}
+
+void EpisodeScreen::give(const std::string& id) const {
+  callbacks().Inventory_AddItem(Record{{"inventoryID", id}}, true);
+}
+
+void EpisodeScreen::take(const std::string& id) const {
+  give(id);
+  callbacks().HUD_ShowInventoryItemIcon(id, Millis{1500});
+  play("genericItemPickup");
+}
+
+bool EpisodeScreen::selected(const std::string& id) const {
+  const tandril::ItemRef item = callbacks().Inventory_GetCurrentlySelectedItem();
+  return item && item->id == id;
+}
+
 void EpisodeScreen::info(const std::string& text, Millis time) const {
   callbacks().HUD_ShowInformationText(text, time);
 }
@@ -47,7 +66,10 @@ void EpisodeScreen::changeScene(const std::string& key, tandril::SceneEffect eff
 }
 
 platform::TimerHandle EpisodeScreen::after(Millis delay, std::function<void()> fn) const {
-  return tandril().performWithDelay(delay, [fn = std::move(fn)](const platform::TimerEvent&) { fn(); });
+  return tandril().performWithDelay(
+      delay, [alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)](const platform::TimerEvent&) {
+        if (!alive.expired()) fn();
+      });
 }
 
 void EpisodeScreen::setBackTarget(const std::string& key) const {
@@ -114,7 +136,11 @@ void EpisodeScreen::completePuzzle(const PuzzleCompletion& completion) const {
   info(completion.text, completion.textTime);
   if (!completion.sound.empty()) {
     if (completion.soundDelay.count() > 0) {
-      after(completion.soundDelay, [this, sound = completion.sound] { play(sound); });
+      // Heard even when an overlay that was solved has closed meanwhile.
+      tandril().performWithDelay(completion.soundDelay,
+                                 [&cb = callbacks(), sound = completion.sound](const platform::TimerEvent&) {
+                                   cb.Audio_PlaySFX(sound);
+                                 });
     } else {
       play(completion.sound);
     }

@@ -65,12 +65,20 @@ class EpisodeScreen : public tandril::SceneCode {
   [[nodiscard]] double number(const std::string& name, double fallback = 0) const;
   void setFlag(const std::string& name, tandril::Value value = true) const;
   [[nodiscard]] bool hasItem(const std::string& id) const;
+  [[nodiscard]] bool pickedUp(const std::string& id) const;
+  // Into the inventory without a word; `take` also shows its icon and sounds.
+  void give(const std::string& id) const;
+  void take(const std::string& id) const;
+  // The item now selected in the bar is this one.
+  [[nodiscard]] bool selected(const std::string& id) const;
 
   void play(std::string_view sound) const { callbacks().Audio_PlaySFX(sound); }
   void info(const std::string& text, platform::Millis time) const;
   void speech(const std::string& text, platform::Millis time) const;
   void changeScene(const std::string& key,
                    tandril::SceneEffect effect = tandril::SceneEffect::Crossfade) const;
+  // A timer of the current main screen. An overlay's timer outlives the overlay,
+  // so the call is dropped once this screen's code is gone.
   platform::TimerHandle after(platform::Millis delay, std::function<void()> fn) const;
 
   // The back button leads to `key`, and shows.
@@ -120,6 +128,7 @@ class EpisodeScreen : public tandril::SceneCode {
 
  private:
   bool hidHud_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace brimvale

@@ -14,6 +14,14 @@ struct SubmitButtonPressedEvent {
   static constexpr const char* name = "submitButtonPressed";
 };
 
+// The photo album has opened over the game, or closed again.
+struct PhotoAlbumOpenedEvent {
+  static constexpr const char* name = "photoAlbumOpened";
+};
+struct PhotoAlbumClosedEvent {
+  static constexpr const char* name = "photoAlbumClosed";
+};
+
 // A photo of an earlier album that floats over the game while the player walks on.
 class PictureInPicturePhoto {
  public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Tandril/Events.h"
+#include "games/TestGame/EventCallbacks.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/StoredIndex.h"
@@ -18,11 +19,12 @@ namespace {
 
 using platform::Millis;
 
-constexpr Millis hudAway{300}, wait{1000}, fade{2000}, hold{4000}, musicRise{5000};
+constexpr Millis hudAway{300}, wait{1000}, fade{2000}, hold{4000};
 
 class NewChapter final : public EpisodeScreen {
  public:
-  explicit NewChapter(tandril::Scene& scene) : EpisodeScreen(scene) {
+  NewChapter(tandril::Scene& scene, EpisodeServicesRef services)
+      : EpisodeScreen(scene), services_(std::move(services)) {
     scene.setAutoSaveOnLoad(false);
     scene.setHideBackButtonOnLoad(true);
   }
@@ -62,12 +64,11 @@ class NewChapter final : public EpisodeScreen {
     });
   }
 
+  // The in-game tracks, rising from silence to the music volume.
   void startMusic() const {
-    auto& cb = callbacks();
     setFlag("Global_MusicPlaying");
-    cb.Music_PlayBackgroundTracks({"song-slowDarkness", "song-darkThoughts"});
-    cb.Audio_SetVolume(tandril::Channels::BackgroundMusic, 0);
-    cb.Audio_FadeChannel(tandril::Channels::BackgroundMusic, musicRise, number("Global_MusicVolume", 0.3));
+    if (services_->framework)
+      fadeInBackgroundTracks(*services_->framework, {"song-slowDarkness", "song-darkThoughts"});
   }
 
   void handOver() const {
@@ -89,6 +90,7 @@ class NewChapter final : public EpisodeScreen {
     }
   }
 
+  EpisodeServicesRef services_;
   int chapter_ = 1;
   // Goes with the screen's group; leaving shows the HUD again (the standard pieces
   // see to it), so a card left early, or seen twice, never strands it hidden.
@@ -97,8 +99,9 @@ class NewChapter final : public EpisodeScreen {
 
 }  // namespace
 
-void registerNewChapter(tandril::SceneCodeRegistry& registry) {
-  registry.add<NewChapter>("scenes.episode1.newChapter.main");
+void registerNewChapter(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
+  registry.add("scenes.episode1.newChapter.main", tandril::SceneCodeRegistry::defaultClass,
+               [services](tandril::Scene& scene) { return std::make_unique<NewChapter>(scene, services); });
 }
 
 }  // namespace brimvale

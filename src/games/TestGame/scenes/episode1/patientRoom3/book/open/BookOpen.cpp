@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "Tandril/Framework.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/patientRoom3/book/open/Book.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
-#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
-#include "platform/widgets/TextField.h"
+#include "platform/widgets/Widgets.h"
 
 namespace brimvale {
 
@@ -28,8 +28,10 @@ constexpr Millis buttonRest{500}, fieldDelay{500};
 
 class BookOpen final : public EpisodeScreen {
  public:
-  explicit BookOpen(tandril::Scene& scene)
-      : EpisodeScreen(scene), book_(bookFor(callbacks().Game_GetFlag("Ep1_PatientRoom3_CurrentBookIndex"))) {
+  BookOpen(tandril::Scene& scene, EpisodeServicesRef services)
+      : EpisodeScreen(scene),
+        services_(std::move(services)),
+        book_(bookFor(callbacks().Game_GetFlag("Ep1_PatientRoom3_CurrentBookIndex"))) {
     listening_.push_back(tandril().engine().events().listen<SubmitButtonPressedEvent>(
         [this](const SubmitButtonPressedEvent&) { submitButtonPressed(); }));
   }
@@ -62,7 +64,7 @@ class BookOpen final : public EpisodeScreen {
       // A touch on the field itself is the player typing.
       if (field_ && field_->bounds().contains({e.x, e.y})) return;
       if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) {
-        callbacks().System_DismissKeyboard();
+        dismissKeyboard();
       }
     });
     auto& events = tandril().engine().events();
@@ -84,6 +86,11 @@ class BookOpen final : public EpisodeScreen {
   void onOverlaySceneRemoved(const std::string&) override { callbacks().HUD_ShowElement("backButton"); }
 
  private:
+  // Takes the keyboard from the field, which closes an on-screen keyboard.
+  void dismissKeyboard() const {
+    if (services_->framework) services_->framework->widgets().setKeyboardFocus(nullptr);
+  }
+
   // The open book in its light of the moment, behind everything of the reader.
   // It is all there is: nothing beneath it hears a touch.
   void drawBackground() {
@@ -135,7 +142,7 @@ class BookOpen final : public EpisodeScreen {
     if (!canChangePage_) return;
     canChangePage_ = false;
     after(buttonRest, [this] { canChangePage_ = true; });
-    callbacks().System_DismissKeyboard();
+    dismissKeyboard();
     if (book_.singlePicture()) return;
 
     const long long before = current_;
@@ -149,7 +156,7 @@ class BookOpen final : public EpisodeScreen {
 
   void createTextField() {
     fieldTimer_.cancel();
-    if (book_.singlePicture() || field_) return;
+    if (book_.singlePicture() || field_ || !services_->framework) return;
     auto& cb = callbacks();
     cb.HUD_ShowElement("bookPageSelection");
     const std::string model(tandril().services().system.model());
@@ -170,7 +177,7 @@ class BookOpen final : public EpisodeScreen {
     if (model == "iPad") {
       if (tandril::SceneElement* strip = cb.HUD_GetElement("bookPageSelection")) strip->y = 0;
     }
-    field_ = cb.System_NewTextField(std::move(options));
+    field_ = services_->framework->widgets().newTextField(std::move(options));
     if (android) {
       after(fieldDelay, [this] {
         if (!field_) return;
@@ -186,7 +193,7 @@ class BookOpen final : public EpisodeScreen {
     // The page on show, as the field was given it, is no new page: the last spread
     // starts at the odd page 999, which read again would step back a spread.
     if (field_->text() == std::to_string(current_)) {
-      callbacks().System_DismissKeyboard();
+      dismissKeyboard();
       return;
     }
     if (const auto page = typedPage(field_->text())) {
@@ -194,11 +201,11 @@ class BookOpen final : public EpisodeScreen {
       current_ = *page;
     }
     showPage(current_);
-    callbacks().System_DismissKeyboard();
+    dismissKeyboard();
   }
 
   void submitButtonPressed() {
-    callbacks().System_DismissKeyboard();
+    dismissKeyboard();
     submit();
   }
 
@@ -229,6 +236,7 @@ class BookOpen final : public EpisodeScreen {
     play("putDownBook");
   }
 
+  EpisodeServicesRef services_;
   Book book_;
   long long current_ = 1;
   int backIndex_ = 1;
@@ -244,8 +252,9 @@ class BookOpen final : public EpisodeScreen {
 
 }  // namespace
 
-void registerBookOpen(tandril::SceneCodeRegistry& registry) {
-  registry.add<BookOpen>("scenes.episode1.patientRoom3.book.open.main");
+void registerBookOpen(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
+  registry.add("scenes.episode1.patientRoom3.book.open.main", tandril::SceneCodeRegistry::defaultClass,
+               [services](tandril::Scene& scene) { return std::make_unique<BookOpen>(scene, services); });
 }
 
 }  // namespace brimvale

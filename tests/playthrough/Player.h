@@ -1,0 +1,94 @@
+// A player who sees the screen and uses only touches and typing: every move is
+// a touch where an element shows, a swipe across it, or text typed into the
+// field on screen. Areas of the game are played one after another, one file each.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "games/TestGame/EpisodeSession.h"
+
+namespace playthrough {
+
+// Ends the run: what follows a failed move would only fail for its sake.
+struct Stuck : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Player : public episode::Session {
+ public:
+  using Session::Session;
+
+  void require(bool condition, const std::string& what) {
+    if (!condition) throw Stuck(what + " (on " + scene() + ")");
+  }
+
+  // Waits until the element can be touched (a transition or a held input lock
+  // may stand in the way), then touches it; fails the run when it never can.
+  void press(const std::string& name, int patience = 3000) {
+    for (int waited = 0;; waited += 100) {
+      if (state()["inputOpen"] == true && touch(name)) return;
+      require(waited < patience, name + " cannot be touched");
+      wait(100);
+    }
+  }
+
+  // Presses, then waits for the screen that the press leads to.
+  void go(const std::string& name, const std::string& scene) {
+    press(name);
+    arrive(scene);
+  }
+
+  void arrive(const std::string& key, int patience = 5000) {
+    for (int waited = 0; this->scene() != key || state()["inputOpen"] != true; waited += 100) {
+      require(waited < patience, "never reached " + key);
+      wait(100);
+    }
+  }
+
+  void back(const std::string& scene) { go("backButton", scene); }
+
+  // Picks the item in the bar and uses it on the element.
+  void apply(const std::string& item, const std::string& name) {
+    require(use(item, name), "cannot use " + item + " on " + name);
+    wait(300);
+  }
+
+  // A drag across an element, from its touch point by (dx, dy), with the item
+  // selected first when one is given.
+  void swipe(const std::string& name, double dx, double dy) {
+    const auto e = element(name);
+    require(!e.is_null() && !e["point"].is_null(), name + " cannot be touched");
+    const double x = e["point"][0], y = e["point"][1];
+    run("down " + std::to_string(x) + " " + std::to_string(y));
+    for (int step = 1; step <= 5; ++step) {
+      run("move " + std::to_string(x + dx * step / 5) + " " + std::to_string(y + dy * step / 5));
+    }
+    run("up " + std::to_string(x + dx) + " " + std::to_string(y + dy));
+    wait(300);
+  }
+
+  void select(const std::string& item) {
+    auto icons = state()["icons"];
+    if (!icons.contains(item)) {
+      press("inventoryButton");
+      wait(600);
+      icons = state()["icons"];
+    }
+    require(icons.contains(item), item + " is not in the bar");
+    run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
+        std::to_string(icons[item][1].get<double>()));
+    wait(100);
+  }
+
+  bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
+  bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
+};
+
+// The areas, in the order the game is played.
+void opening(Player& player);
+void startingRoom(Player& player);
+
+}  // namespace playthrough
