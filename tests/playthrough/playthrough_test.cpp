@@ -12,6 +12,7 @@ namespace {
 void quitAndContinue(std::unique_ptr<Player>& player, const harness::TempDir& saves,
                      const std::string& scene) {
   player->run("quit");
+  player.reset();  // the closed game lets go of its save folder
   player = std::make_unique<Player>(saves);
   player->wait(3000);
   player->run("tap 240 160");
