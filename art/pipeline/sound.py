@@ -8,15 +8,20 @@ A recipe (art/sounds/*.sound) has a step per line:
     level -20                    loudness target, dB (the default suits effects)
     loop 0.5                     made to repeat: the last 0.5 s is blended into the start
 
+The made file is Ogg Vorbis, or plain 16-bit PCM when the row's output ends in `.wav`.
+
 After `synth` come sox's synth arguments and after `:` sox effects; a part starts at its `at` time. Every
-sound is then finished alike, which is what keeps them soft and level-matched: its loudness is set to the
-target (the loudest 50 ms window, in dB against full scale), its peak kept below -1 dB, and both ends get
-short fades so that nothing clicks.
+sound is then finished alike, which is what keeps them soft and level-matched: both ends get short fades
+so that nothing clicks (or a loop's end is blended into its start), and then its loudness is set to the
+target (the loudest 50 ms window, in dB against full scale) with its peak kept below -1 dB.
 """
 
 from __future__ import annotations
 
-import re
+import array
+import math
+import shutil
+import subprocess
 import zlib
 from dataclasses import dataclass, field
 from pathlib import Path
@@ -104,13 +109,30 @@ def mix_parts(parts: list[Path], target: Path, effects: list[str]) -> None:
     run([*SOX, *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
 
 
+WINDOW_MS = 50
+
+
 def loudness(path: Path) -> tuple[float, float]:
-    """(loudest 50 ms window, peak) in dB against full scale, as sox measures them."""
-    said = run([*SOX, path, "-n", "stats"])
-    values = dict(re.findall(r"^(RMS Pk dB|Pk lev dB)\s+(-?[\d.]+|-inf)", said, re.M))
-    if "RMS Pk dB" not in values or values["RMS Pk dB"] == "-inf":
+    """(loudest 50 ms window, peak) in dB against full scale.
+
+    The window slides a millisecond at a time over every channel, so a knock is measured whole wherever
+    it falls; a sound shorter than the window counts as padded with silence. (sox's own windowed figure
+    is not used: it misses a sound that lies in its first window and undercounts one shorter than about
+    a fifth of a second, and those are most of our clicks and knocks.)"""
+    decoded = subprocess.run([*SOX, str(path), "-t", "f32", "-"], capture_output=True)
+    if decoded.returncode != 0:
+        raise BuildError(f"sox could not read {path.name}: {decoded.stderr.decode(errors='replace')}")
+    values = array.array("f", decoded.stdout)
+    step = int(run(["soxi", "-r", path])) // 1000 * int(run(["soxi", "-c", path]))
+    blocks = [sum(v * v for v in values[i:i + step]) for i in range(0, len(values), step)]
+    energy = best = sum(blocks[:WINDOW_MS])
+    for i in range(WINDOW_MS, len(blocks)):
+        energy += blocks[i] - blocks[i - WINDOW_MS]
+        best = max(best, energy)
+    peak = max(max(values, default=0.0), -min(values, default=0.0))
+    if best <= 0 or peak <= 0:
         raise BuildError(f"{path.name} is silent")
-    return float(values["RMS Pk dB"]), float(values["Pk lev dB"])
+    return 10 * math.log10(best / (WINDOW_MS * step)), 20 * math.log10(peak)
 
 
 def level_gain(path: Path, target: float) -> float:
@@ -130,18 +152,27 @@ def seamless(source: Path, target: Path, overlap: float) -> None:
 
 
 def finish(mixed: Path, output: Path, level: float, loop: float, fades: tuple[float, float]) -> str:
-    """Sets the level, fades both ends (or joins them, for a loop) and encodes Ogg Vorbis."""
-    work = mixed.with_suffix(".level.wav")
-    run([*SOX, mixed, "-b", "16", work, "gain", f"{level_gain(mixed, level):.2f}"])
-    final = mixed.with_suffix(".final.wav")
+    """Fades both ends (or joins them, for a loop), sets the level and encodes Ogg Vorbis. The level comes
+    last, so that it is the level heard: a fade-in takes a good part of a short click."""
+    loudness(mixed)  # a silent mix fails here, by name, before the fades find nothing to shape
+    shaped = mixed.with_suffix(".shaped.wav")
     if loop:
-        seamless(work, final, loop)
+        seamless(mixed, shaped, loop)
     else:
-        run([*SOX, work, final, "fade", "h", f"{fades[0]}", "-0", f"{fades[1]}"])
+        run([*SOX, mixed, shaped, "fade", "h", f"{fades[0]}", "-0", f"{fades[1]}"])
+    final = mixed.with_suffix(".final.wav")
+    run([*SOX, shaped, "-b", "16", final, "gain", f"{level_gain(shaped, level):.2f}"])
     output.parent.mkdir(parents=True, exist_ok=True)
+    if output.suffix == ".wav":  # a file the game opens by a .wav name stays plain 16-bit PCM
+        shutil.copyfile(final, output)
+        return describe(final)
     # A fixed stream serial (oggenc picks a random one) makes an unchanged sound the same file every time.
     serial = zlib.crc32(output.name.encode()) & 0x7FFFFFFF
     run(["oggenc", "-Q", "-q", "4", "-s", str(serial), "-o", output, final])
+    return describe(final)
+
+
+def describe(final: Path) -> str:
     seconds = float(run(["soxi", "-D", final]).strip())
     window, _ = loudness(final)
     return f"{seconds:.2f} s at {window:.1f} dB"

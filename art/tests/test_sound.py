@@ -1,6 +1,7 @@
 """Sounds and music as a listener meets them: decoded from the Ogg files the pipeline writes."""
 
 import array
+import re
 import subprocess
 import tempfile
 import unittest
@@ -46,9 +47,50 @@ class FinishedSounds(unittest.TestCase):
         typical = max(abs(sound[i + 1] - sound[i]) for i in range(1000, 3000))
         self.assertLess(abs(sound[0] - sound[-1]), 2 * typical)
 
+    def test_a_knock_is_measured_whole_wherever_it_falls(self):
+        # A 50 ms tone at -10 dB peak is -13 dB over its window: at the very start, later on, or shorter
+        # than a window (then it counts as padded with silence: half the length, 3 dB less).
+        cases = [(0.05, 0, -13.0), (0.05, 0.17, -13.0), (1.0, 0, -13.0), (0.025, 0, -16.0)]
+        for length, start, expected in cases:
+            with self.subTest(length=length, start=start):
+                tone = self.folder / "tone.wav"
+                subprocess.run(["sox", "-n", "-r", "44100", "-c", "1", "-b", "16", str(tone), "synth",
+                                str(length), "sine", "1000", "gain", "-10", "pad", str(start), "0.3"], check=True)
+                window, peak = loudness(tone)
+                self.assertAlmostEqual(window, expected, delta=0.3)
+                self.assertAlmostEqual(peak, -10.0, delta=0.1)
+
     def test_silent_recipe_fails(self):
         with self.assertRaisesRegex(Exception, "silent"):
             self.made("at 0 synth 0.2 sine 440 : gain -200\n")
+
+
+class TheGamesSounds(unittest.TestCase):
+    """The made files under data/ against the game's resource table."""
+
+    GAME = ROOT / "data" / "games" / "TestGame"
+
+    def table(self) -> tuple[list[str], list[str]]:
+        source = (ROOT / "src" / "games" / "TestGame" / "config" / "Resources.cpp").read_text()
+        sounds = re.search(r"constexpr std::array sounds\{(.*?)\};", source, re.S)[1]
+        streams = re.search(r"streams\{\{(.*?)\}\};", source, re.S)[1]
+        return (re.findall(r'"(\w+)"', sounds), re.findall(r'\{"\w+", "([^"]+)"\}', streams))
+
+    def test_every_sound_and_stream_of_the_table_has_its_file(self):
+        sounds, streams = self.table()
+        self.assertTrue(sounds and streams)
+        paths = [f"sounds/{key}.ogg" for key in sounds] + streams
+        self.assertEqual([p for p in paths if not (self.GAME / p).is_file()], [])
+
+    def test_effects_are_level_matched_and_none_clips(self):
+        # Music lies lower and is checked by its own row's level; effects and the radio's stations must sit
+        # within a few dB of the common level, below -1 dB at their peak.
+        for path in sorted(p for p in (self.GAME / "sounds").rglob("*") if p.suffix in (".ogg", ".wav")):
+            with self.subTest(path.name):
+                window, peak = loudness(path)
+                self.assertLess(peak, -0.5)
+                self.assertGreater(window, EFFECTS_LEVEL - 8)
+                self.assertLess(window, EFFECTS_LEVEL + 1)
 
 
 class Scores(unittest.TestCase):

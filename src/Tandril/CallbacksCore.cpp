@@ -154,6 +154,12 @@ std::optional<Screenshot> Callbacks::Core_TakeScreenshot(const ScreenshotRequest
     name = desktopOrWeb ? fmt::format("{}-{}", seconds, seconds) : fmt::format("{}", seconds);
   }
   const std::string fileName = name + request.suffix + "." + extension;
+  // A name becomes a file of the folder: one that would reach outside it is refused.
+  if (fileName.find_first_of("/\\") != std::string::npos || fileName.front() == '.') {
+    platform::log::warn("Screenshot name {} is not a plain file name", fileName);
+    engine.events().dispatch(PostScreenshotEvent{});
+    return std::nullopt;
+  }
   const auto& dirs = tandril_.services().directories;
   const auto target = dirs.path(request.folderPrefix + fileName, platform::Directory::Documents);
   // Written beside the old picture and moved over it only once complete.

@@ -36,9 +36,9 @@ Framework::Framework(const Services& services, platform::Widgets& widgets, const
   const auto& dirs = services_.directories;
   const std::string gameDirectory = "games/" + game_.name;
   core_ = std::make_unique<wisket::Core>(
-      wisket::CoreServices{services_.engine, services_.audio, services_.physics, dirs, services_.system,
-                           services_.preferences,
-                           [&links](const std::string& url) { return links.open(url); }},
+      wisket::CoreServices{
+          services_.engine, services_.audio, services_.physics, dirs, services_.system, services_.preferences,
+          [&links](const std::string& url) { return links.open(url); }, &services_.http, &services_.settings},
       wisket::Core::librarySystems());
   lexora_ = std::make_unique<Lexora>(dirs.root(Directory::Resources));
   // Read before the framework object, which starts the tables in English.

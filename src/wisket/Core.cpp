@@ -1,15 +1,24 @@
 #include "wisket/Core.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/Engine.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/display/Group.h"
 #include "platform/files/Directories.h"
 #include "platform/physics/Physics.h"
+#include "wisket/ServiceSystems.h"
+#include "wisket/systems/Camera.h"
 #include "wisket/systems/Data.h"
+#include "wisket/systems/Input.h"
+#include "wisket/systems/Maths.h"
+#include "wisket/systems/Mouse.h"
 #include "wisket/systems/Random.h"
 #include "wisket/systems/System.h"
+#include "wisket/systems/Time.h"
+#include "wisket/systems/Timer.h"
+#include "wisket/systems/Transition.h"
 #include "wisket/systems/Utils.h"
 
 namespace wisket {
@@ -26,6 +35,12 @@ bool isKindle(const platform::SystemInfo& info) {
 // this platform never has.
 bool isTV(const platform::SystemInfo& info) { return info.platform() == "tvos" || info.model() == "AFTB"; }
 
+Random& randomOf(const Core& core) {
+  auto* random = core.find<Random>();
+  if (!random) throw std::runtime_error("the random system is missing");
+  return *random;
+}
+
 }  // namespace
 
 SystemModules Core::librarySystems() {
@@ -39,6 +54,16 @@ SystemModules Core::librarySystems() {
     const CoreServices& s = core.services();
     return makeSystem<Data>(s.preferences, s.directories.root(platform::Directory::Documents));
   });
+  modules.add(std::string(Input::name), [](Core& core) {
+    auto& engine = core.services().engine;
+    return makeSystem<Input>(engine.stage(), engine.events());
+  });
+  modules.add(std::string(Maths::name),
+              [](Core& core) { return makeSystem<Maths>(core.services().engine.display().screen()); });
+  modules.add(std::string(Mouse::name), [](Core& core) {
+    auto& engine = core.services().engine;
+    return makeSystem<Mouse>(engine.stage(), engine.events());
+  });
   modules.add(std::string(System::name), [](Core& core) {
     const CoreServices& s = core.services();
     return makeSystem<System>(s.engine, s.system, s.directories.folders(), s.openUrl);
@@ -47,6 +72,17 @@ SystemModules Core::librarySystems() {
     const CoreServices& s = core.services();
     return makeSystem<Random>(s.engine.random(), s.engine.clock());
   });
+  modules.add(std::string(Time::name), [](Core& core) {
+    auto& engine = core.services().engine;
+    return makeSystem<Time>(engine.clock(), engine.display().config().framesPerSecond);
+  });
+  // Named timers and tweens draw their names from the random sequence, built before them.
+  modules.add(std::string(Timer::name),
+              [](Core& core) { return makeSystem<Timer>(core.services().engine.timers(), randomOf(core)); });
+  modules.add(std::string(Transition::name), [](Core& core) {
+    return makeSystem<Transition>(core.services().engine.tweens(), randomOf(core));
+  });
+  addServiceSystems(modules);
   return modules;
 }
 
@@ -74,6 +110,7 @@ Core::Core(CoreServices services, const SystemModules& modules) : services_(serv
   // The second pass: every system exists now, so each may reach the others. The
   // store is loaded before the sound systems read their volumes from it.
   for (const auto& slot : systems_) slot->postInit();
+  setPrimaryCamera(createCamera());
 }
 
 Core::~Core() { destroy(); }
@@ -135,6 +172,15 @@ void Core::enterFrame(const platform::FrameEvent& event) {
     object->update(delta);
   }
 }
+
+std::shared_ptr<Camera> Core::createCamera() {
+  auto camera = std::make_shared<Camera>(*this);
+  camera->postInit();
+  addCamera(camera);
+  return camera;
+}
+
+std::shared_ptr<Camera> Core::primaryCamera() const { return std::dynamic_pointer_cast<Camera>(camera_); }
 
 void Core::addCamera(std::shared_ptr<Driven> camera) {
   if (!camera) return;

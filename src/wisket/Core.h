@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/input/Signal.h"
+#include "wisket/Plugins.h"
 #include "wisket/SystemSlot.h"
 #include "wisket/ext/ModuleLoader.h"
 
@@ -28,8 +29,10 @@ class Audio;
 class Directories;
 class Engine;
 class Group;
+class Http;
 class Physics;
 class Preferences;
+class Settings;
 class SystemInfo;
 struct FrameEvent;
 }  // namespace platform
@@ -46,9 +49,15 @@ struct CoreServices {
   platform::Preferences& preferences;
   // Opens a link, for the store page; none in tests that need no links.
   std::function<bool(const std::string&)> openUrl;
+  // Requests and the hosts they may reach; without them nothing is fetched.
+  platform::Http* http = nullptr;
+  const platform::Settings* settings = nullptr;
+  // The outside services' plug-ins this platform offers: none in the shipped game.
+  PluginSet plugins = {};
 };
 
 class Core;
+class Camera;
 using SystemModules = ModuleLoader<SystemSlot, Core&>;
 
 // What the loop drives besides its systems: a camera or a game object.
@@ -108,7 +117,9 @@ class Core {
   void enterFrame(const platform::FrameEvent& event);
 
   // A camera joins the loop and leaves it in the first unpaused frame after it is
-  // destroyed. The first one added becomes the primary camera.
+  // destroyed. The core makes its primary camera after the second pass.
+  std::shared_ptr<Camera> createCamera();
+  [[nodiscard]] std::shared_ptr<Camera> primaryCamera() const;
   void addCamera(std::shared_ptr<Driven> camera);
   void setPrimaryCamera(std::shared_ptr<Driven> camera) { camera_ = std::move(camera); }
   [[nodiscard]] const std::shared_ptr<Driven>& camera() const { return camera_; }

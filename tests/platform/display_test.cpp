@@ -156,6 +156,53 @@ TEST(Display, TheRendererRepaintsOnlyWhatChanged) {
   EXPECT_TRUE(renderer.frame());
 }
 
+TEST(Display, ABlurSpreadsALeafAndItsSpreadIsRepaintedWhenItMoves) {
+  harness::PlatformRig rig;
+  auto& renderer = rig.display().renderer();
+  auto r = rig.display().newRect(20, 20);
+  r->setFillColor(red);
+  r->x = r->y = 100;
+  r->blur = Blur{8, 8, 0, 0};
+  ASSERT_TRUE(renderer.frame());
+  const auto out = [&](double x, double y) { return renderer.output().pixel(int(2 * x), int(2 * y)); };
+  EXPECT_TRUE(near(out(100, 100), red));
+  EXPECT_NEAR(out(110, 100).r, 0.5, 0.1) << "the edge, half covered";
+  EXPECT_GT(out(112, 100).r, 0.1) << "beyond the box";
+  r->x = 300;
+  const auto area = renderer.frame();
+  ASSERT_TRUE(area);
+  EXPECT_TRUE(near(out(112, 100), black)) << "the old spread is painted over";
+  EXPECT_LE(area->x, 2 * 86);
+  r->blur.reset();
+  ASSERT_TRUE(renderer.frame()) << "a blur taken off is a change";
+  EXPECT_TRUE(near(out(312, 100), black));
+}
+
+TEST(Display, ASnapshotShowsItsGroupAsItWasWhenLastInvalidated) {
+  harness::PlatformRig rig;
+  auto snapshot = rig.display().newSnapshot(200, 100);
+  snapshot->x = 240;
+  snapshot->y = 160;
+  auto inside = rig.display().newRect(20, 20, &snapshot->group());
+  inside->setFillColor(blue);
+  auto& renderer = rig.display().renderer();
+  ASSERT_TRUE(renderer.frame());
+  const auto out = [&](double x, double y) { return renderer.output().pixel(int(2 * x), int(2 * y)); };
+  EXPECT_TRUE(near(out(240, 160), blue)) << "the group's origin is the snapshot's centre";
+  inside->x = 50;
+  EXPECT_FALSE(renderer.frame()) << "nothing shows until it is invalidated";
+  snapshot->invalidate();
+  ASSERT_TRUE(renderer.frame());
+  EXPECT_TRUE(near(out(240, 160), black));
+  EXPECT_TRUE(near(out(290, 160), blue));
+  inside->x = 95;  // across the right edge, at 340
+  snapshot->invalidate();
+  renderer.frame();
+  EXPECT_TRUE(near(out(337, 160), blue));
+  EXPECT_TRUE(near(out(343, 160), black)) << "cut off at the snapshot's edge";
+  EXPECT_TRUE(rig.engine.stage().hitsAt({240, 160}).empty()) << "neither it nor its group takes touches";
+}
+
 TEST(Display, GroupsSizeByTheirChildrenAndInsertingReparents) {
   harness::PlatformRig rig;
   auto a = rig.display().newGroup();

@@ -123,7 +123,8 @@ TEST_F(CoreTest, TheLibrarysOwnSystemsStandInOrderAndTheStoreIsWrittenAtOnce) {
   const auto core = makeCore();
   std::vector<std::string_view> names;
   for (const auto& slot : core->systems()) names.push_back(slot->name());
-  EXPECT_EQ(names, (std::vector<std::string_view>{"utils", "data", "random", "system"}));
+  // Every system of the table, in its order.
+  EXPECT_TRUE(std::equal(names.begin(), names.end(), Core::systemOrder.begin(), Core::systemOrder.end()));
   ASSERT_NE(core->find<Data>(), nullptr);
   ASSERT_NE(core->find<Random>(), nullptr);
   EXPECT_TRUE(std::filesystem::exists(temp / "docs" / Data::fileName));
@@ -209,7 +210,8 @@ TEST_F(CoreTest, FinishedMembersLeaveTheLoopInTheNextUnpausedFrame) {
   core->addCamera(camera);
   core->addGameObject(first);
   core->addGameObject(second);
-  EXPECT_EQ(core->camera(), camera);
+  ASSERT_NE(core->primaryCamera(), nullptr) << "the core's own, made after the second pass";
+  EXPECT_EQ(core->cameras().size(), 2U);
 
   core->pause();
   first->done = true;
@@ -221,7 +223,7 @@ TEST_F(CoreTest, FinishedMembersLeaveTheLoopInTheNextUnpausedFrame) {
   core->resume();
   rig.frame();
   EXPECT_EQ(core->gameObjects().size(), 1U);
-  EXPECT_TRUE(core->cameras().empty());
+  EXPECT_EQ(core->cameras(), std::vector<std::shared_ptr<Driven>>{core->camera()});
   EXPECT_EQ(first->destroyed, 1);
   EXPECT_EQ(first->updates, 0);
   EXPECT_EQ(camera->destroyed, 0);

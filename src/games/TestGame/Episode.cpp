@@ -6,6 +6,8 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/frontend/FrontEnd.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
+#include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "games/TestGame/scenes/photoAlbum/PhotoAlbum.h"
 
 namespace brimvale {
 
@@ -25,7 +27,8 @@ tandril::GameDefinition episodeOne() {
   game.resources = config::resourceTable();
   // Each area of the game registers its screens' code.
   registerFrontEnd(game.registry);
-  registerHud(game.registry);
+  registerHud(game.registry, takePhoto);
+  registerPhotoAlbum(game.registry);
   auto services = std::make_shared<EpisodeServices>();
   registerEpisodeOne(game.registry, services);
   game.data = [services](tandril::Framework& framework) {

@@ -27,6 +27,10 @@ std::shared_ptr<CircleShape> Display::newCircle(double radius, Group* parent) {
   return place(std::make_shared<CircleShape>(radius), parent);
 }
 
+std::shared_ptr<Snapshot> Display::newSnapshot(double width, double height, Group* parent) {
+  return place(std::make_shared<Snapshot>(width, height), parent);
+}
+
 std::shared_ptr<LineShape> Display::newLine(std::vector<Point> points, Group* parent) {
   auto line = std::make_shared<LineShape>(std::move(points));
   line->anchorX = line->anchorY = 0;

@@ -16,6 +16,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/display/Screen.h"
 #include "platform/display/Shapes.h"
+#include "platform/display/Snapshot.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
@@ -56,6 +57,8 @@ class Display {
                                             Group* parent = nullptr);
   std::shared_ptr<CircleShape> newCircle(double radius, Group* parent = nullptr);
   std::shared_ptr<LineShape> newLine(std::vector<Point> points, Group* parent = nullptr);
+  // A picture of a group of its own, drawn again when invalidated.
+  std::shared_ptr<Snapshot> newSnapshot(double width, double height, Group* parent = nullptr);
   // A picture of a file at a size; an empty one, with a log line, when the file is
   // missing or unreadable.
   std::shared_ptr<Picture> newImage(const std::filesystem::path& file, double width, double height,

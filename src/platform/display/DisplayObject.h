@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display/Geometry.h"
@@ -16,6 +17,18 @@ namespace platform {
 class Group;
 class Stage;
 class Painter;
+
+// A Gaussian blur drawn over a leaf: its weights spread by `sigma` and reach no
+// further than half `size` from each pixel, per axis, in the leaf's own units. A
+// sigma of 0 weighs the whole reach alike.
+struct Blur {
+  double sizeX = 0, sizeY = 0;
+  double sigmaX = 0, sigmaY = 0;
+  friend bool operator==(const Blur&, const Blur&) = default;
+  // How far the blur spreads a leaf beyond its box.
+  [[nodiscard]] double reachX() const { return sizeX / 2; }
+  [[nodiscard]] double reachY() const { return sizeY / 2; }
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -37,6 +50,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Hidden and transparent objects take touches only when this is set.
   bool isHitTestable = false;
   std::string name;
+  // Leaves only; groups draw their children unblurred.
+  std::optional<Blur> blur;
 
   [[nodiscard]] Group* parent() const { return parent_; }
   [[nodiscard]] Stage* stage() const { return stage_; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/display/Group.h"
 #include "platform/display/ImageStore.h"
@@ -42,6 +43,90 @@ std::uint64_t signatureOf(const Affine& m, double alpha, bool visible, std::uint
   return h | 1;  // never 0, which means "not drawn yet"
 }
 
+// What a leaf covers once drawn, its blur's spread included, through the transform.
+Box drawnBox(const DisplayObject& o, const Affine& m) {
+  Box local = o.localBounds();
+  if (o.blur && !local.empty()) {
+    local = {local.left - o.blur->reachX(), local.top - o.blur->reachY(), local.right + o.blur->reachX(),
+             local.bottom + o.blur->reachY()};
+  }
+  return m.apply(local);
+}
+
+std::uint64_t blurSignature(const DisplayObject& o) {
+  if (!o.blur) return 0;
+  std::uint64_t h = 0x9e3779b97f4a7c15ULL;
+  for (double v : {o.blur->sizeX, o.blur->sizeY, o.blur->sigmaX, o.blur->sigmaY}) h = mix(h, v);
+  return h;
+}
+
+// One pass of a separable blur over premultiplied pixels, along rows or columns.
+void blurPass(std::uint32_t* pixels, int width, int height, int stride, bool alongRows, double reach,
+              double sigma) {
+  const int r = static_cast<int>(std::floor(reach));
+  if (r < 1) return;
+  std::vector<double> weights(static_cast<std::size_t>(2 * r + 1));
+  double total = 0;
+  for (std::size_t t = 0; t < weights.size(); ++t) {
+    const double k = static_cast<double>(t) - r;
+    weights[t] = sigma > 0 ? std::exp(-(k * k) / (2 * sigma * sigma)) : 1.0;
+    total += weights[t];
+  }
+  for (auto& w : weights) w /= total;
+  const int lines = alongRows ? height : width, length = alongRows ? width : height;
+  std::vector<std::uint32_t> line(static_cast<std::size_t>(length));
+  for (int l = 0; l < lines; ++l) {
+    const auto at = [&](int i) -> std::uint32_t& {
+      return alongRows ? pixels[l * stride + i] : pixels[i * stride + l];
+    };
+    for (int i = 0; i < length; ++i) line[static_cast<std::size_t>(i)] = at(i);
+    for (int i = 0; i < length; ++i) {
+      double sum[4] = {0, 0, 0, 0};
+      for (std::size_t t = 0; t < weights.size(); ++t) {
+        const int j = i + static_cast<int>(t) - r;
+        if (j < 0 || j >= length) continue;  // transparent beyond the edge
+        const std::uint32_t px = line[static_cast<std::size_t>(j)];
+        for (int c = 0; c < 4; ++c) sum[c] += weights[t] * ((px >> (8 * c)) & 0xff);
+      }
+      std::uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) out |= static_cast<std::uint32_t>(std::lround(sum[c])) << (8 * c);
+      at(i) = out;
+    }
+  }
+}
+
+// Draws the leaf apart, blurs it and lays it on; only what can reach `area` is drawn.
+void paintBlurred(const DisplayObject& o, const Affine& m, double alpha, Painter& p, const Box& area) {
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  const double reachX = o.blur->reachX() * sx, reachY = o.blur->reachY() * sy;
+  const Box wanted = drawnBox(o, m).intersected(
+      {area.left - reachX, area.top - reachY, area.right + reachX, area.bottom + reachY});
+  if (wanted.empty()) return;
+  const int left = static_cast<int>(std::floor(wanted.left)), top = static_cast<int>(std::floor(wanted.top));
+  const int w = static_cast<int>(std::ceil(wanted.right)) - left,
+            h = static_cast<int>(std::ceil(wanted.bottom)) - top;
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(layer);
+    return;
+  }
+  cairo_t* cr = cairo_create(layer);
+  Painter inner(cr, p.images, p.pixelsPerUnit, p.antialias);
+  inner.setTransform(Affine{1, 0, 0, 1, -double(left), -double(top)} * m);
+  o.draw(inner, alpha);
+  cairo_destroy(cr);
+  cairo_surface_flush(layer);
+  auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(layer));
+  const int stride = cairo_image_surface_get_stride(layer) / 4;
+  blurPass(pixels, w, h, stride, true, reachX, o.blur->sigmaX * sx);
+  blurPass(pixels, w, h, stride, false, reachY, o.blur->sigmaY * sy);
+  cairo_surface_mark_dirty(layer);
+  p.setTransform(Affine{});
+  cairo_set_source_surface(p.cr, layer, left, top);
+  cairo_paint(p.cr);
+  cairo_surface_destroy(layer);
+}
+
 std::uint64_t maskSignature(const Group& g) {
   std::uint64_t h = reinterpret_cast<std::uintptr_t>(g.mask().get());
   for (double v : {g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY}) h = mix(h, v);
@@ -68,22 +153,25 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
     for (const auto& c : g.children()) damage = damage.united(markChanges(*c, m, a, shown, regroup));
     return damage;
   }
-  const std::uint64_t sig = signatureOf(m, a, shown, o.contentVersion());
+  const std::uint64_t sig = signatureOf(m, a, shown, o.contentVersion()) ^ blurSignature(o);
   if (!force && drawn.drawn == shown && sig == drawn.signature) return {};
-  const Box now = shown ? m.apply(o.localBounds()) : Box{};
+  const Box now = shown ? drawnBox(o, m) : Box{};
   damage = drawn.drawn ? drawn.bounds.united(now) : now;
   drawn = {now, sig, shown};
   return damage;
 }
 
 // `area` is in output pixels: leaves wholly outside it are skipped.
-void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p,
-                     const Box& area) const {
+void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Painter& p, const Box& area) {
   const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
   if (!o.isVisible || a <= 0) return;
   const Affine m = parent * o.localTransform();
   if (!o.isGroup()) {
-    if (!m.apply(o.localBounds()).intersects(area)) return;
+    if (!drawnBox(o, m).intersects(area)) return;
+    if (o.blur) {
+      paintBlurred(o, m, a, p, area);
+      return;
+    }
     p.setTransform(m);
     o.draw(p, a);
     return;

@@ -39,13 +39,16 @@ class Renderer {
   // The whole screen as the player sees it.
   [[nodiscard]] std::shared_ptr<Bitmap> captureScreen() const;
 
+  // Paints an object and what it holds through the transform, skipping leaves wholly
+  // outside `area` (in output pixels): for the renderer, captures and snapshots.
+  static void paint(DisplayObject& o, const Affine& parent, double alpha, class Painter& p, const Box& area);
+
   // Counts for benchmarks and tests.
   std::uint64_t framesDrawn = 0;
   std::uint64_t pixelsDrawn = 0;
 
  private:
   Box markChanges(DisplayObject& o, const Affine& parent, double alpha, bool visible, bool force);
-  void paint(DisplayObject& o, const Affine& parent, double alpha, class Painter& p, const Box& area) const;
 
   Stage& stage_;
   ImageStore& images_;

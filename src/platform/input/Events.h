@@ -33,7 +33,8 @@ struct TapEvent {
 enum class KeyPhase { Down, Up };
 
 // Names: "enter", "backspace", "escape", "back", "f11", letters and digits as typed,
-// "left", "right", "up", "down", "space", "tab", and "buttonA".. for pads.
+// "left", "right", "up", "down", "space", "tab", and "buttonA".. for pads. The device
+// is "keyboard", "mouse", or "Gamepad N" for the pad numbered N from 1.
 struct KeyEvent {
   std::string keyName;
   KeyPhase phase = KeyPhase::Down;
@@ -51,9 +52,9 @@ struct MouseEvent {
   double scrollX = 0, scrollY = 0;
 };
 
-// A pad's axis moved; value from -1 to 1.
+// A pad's axis moved; value from -1 to 1. The device is named as a key event's.
 struct AxisEvent {
-  int device = 0;
+  std::string device;
   int axis = 0;
   double value = 0;
 };

@@ -6,6 +6,7 @@
 //   hosts/connectionCheck   a host name whose port 80 tells whether we are online
 //   hosts/advertFlag        base address ("http://host") of the advert flag file
 //   hosts/adverts           base address of the cross-promotion adverts
+//   hosts/instagram         base address of the public photo feeds
 //   links/...               the rate page, the store pages and the other-games pages
 //   supportMail             where unhappy players write
 //   storeIds/<edition>/...  the game's identifiers in each store

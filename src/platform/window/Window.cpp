@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <stdexcept>
@@ -65,13 +66,18 @@ struct Window::Impl {
   SDL_Texture* texture = nullptr;
   int textureW = 0, textureH = 0;
   SDL_Rect dest{};
-  std::map<SDL_JoystickID, SDL_GameController*> pads;
+  // Each open pad and its number, the lowest free from 1 when it was connected.
+  struct Pad {
+    SDL_GameController* controller;
+    int number;
+  };
+  std::map<SDL_JoystickID, Pad> pads;
   bool needsPresent = true;
 
   explicit Impl(Engine& e) : engine(e) {}
 
   ~Impl() {
-    for (auto& [id, pad] : pads) SDL_GameControllerClose(pad);
+    for (auto& [id, pad] : pads) SDL_GameControllerClose(pad.controller);
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -134,6 +140,18 @@ struct Window::Impl {
     return {screen.left + u * screen.width(), screen.top + v * screen.height()};
   }
 
+  [[nodiscard]] std::string padName(SDL_JoystickID id) const {
+    const auto it = pads.find(id);
+    return "Gamepad " + std::to_string(it == pads.end() ? 1 : it->second.number);
+  }
+
+  // A press or release of any button tells the mouse listeners which are now held.
+  void dispatchMouseButtons(Point p) {
+    const Uint32 b = SDL_GetMouseState(nullptr, nullptr);
+    engine.stage().dispatchMouse(
+        {p.x, p.y, (b & SDL_BUTTON_LMASK) != 0, (b & SDL_BUTTON_RMASK) != 0, (b & SDL_BUTTON_MMASK) != 0});
+  }
+
   void handle(const SDL_Event& ev, Window& self) {
     auto& pointer = engine.pointer();
     auto& stage = engine.stage();
@@ -164,11 +182,13 @@ struct Window::Impl {
         if (ev.button.which == SDL_TOUCH_MOUSEID) break;
         if (ev.button.button == SDL_BUTTON_LEFT) pointer.press(toContent(ev.button.x, ev.button.y));
         if (ev.button.button == SDL_BUTTON_X1) stage.dispatchKey({"back", KeyPhase::Down, "mouse"});
+        dispatchMouseButtons(toContent(ev.button.x, ev.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (ev.button.which == SDL_TOUCH_MOUSEID) break;
         if (ev.button.button == SDL_BUTTON_LEFT) pointer.release(toContent(ev.button.x, ev.button.y));
         if (ev.button.button == SDL_BUTTON_X1) stage.dispatchKey({"back", KeyPhase::Up, "mouse"});
+        dispatchMouseButtons(toContent(ev.button.x, ev.button.y));
         break;
       case SDL_MOUSEMOTION: {
         if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -216,12 +236,17 @@ struct Window::Impl {
         break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which)) {
-          pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+          int number = 1;
+          while (std::any_of(pads.begin(), pads.end(),
+                             [&](const auto& p) { return p.second.number == number; })) {
+            ++number;
+          }
+          pads[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = {pad, number};
         }
         break;
       case SDL_CONTROLLERDEVICEREMOVED:
         if (auto it = pads.find(ev.cdevice.which); it != pads.end()) {
-          SDL_GameControllerClose(it->second);
+          SDL_GameControllerClose(it->second.controller);
           pads.erase(it);
         }
         break;
@@ -229,10 +254,10 @@ struct Window::Impl {
       case SDL_CONTROLLERBUTTONUP:
         stage.dispatchKey({padButtonName(ev.cbutton.button),
                            ev.type == SDL_CONTROLLERBUTTONDOWN ? KeyPhase::Down : KeyPhase::Up,
-                           "pad" + std::to_string(ev.cbutton.which)});
+                           padName(ev.cbutton.which)});
         break;
       case SDL_CONTROLLERAXISMOTION:
-        stage.dispatchAxis({ev.caxis.which, ev.caxis.axis, ev.caxis.value / 32767.0});
+        stage.dispatchAxis({padName(ev.caxis.which), ev.caxis.axis, ev.caxis.value / 32767.0});
         break;
       default:
         break;

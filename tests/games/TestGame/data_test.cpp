@@ -145,7 +145,10 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
   harness::TempDir saves;
   Session s(saves);
   auto& tandril = s.framework().tandril();
-  auto hasText = [&tandril](const std::string& key) { return isText(key) || tandril.localise(key) != key; };
+  // A key that code numbers (a line of a book) stands for its first.
+  auto hasText = [&tandril](const std::string& key) {
+    return isText(key) || tandril.localise(key) != key || tandril.localise(key + "1") != key + "1";
+  };
 
   for (const Screen& screen : screensWithLayouts()) {
     SCOPED_TRACE(screen.layout.string());

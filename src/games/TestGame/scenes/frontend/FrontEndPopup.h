@@ -1,6 +1,6 @@
-// The front end's question box: a title, a caption and two answers over a shield
-// that takes every touch, on the stage above the screen. Closing it, or dropping
-// it, removes it.
+// The question box of the front end and the photo album: a title, a caption and two
+// answers over a shield that takes every touch, on the stage above the screen. Closing
+// it, or dropping it, removes it.
 #pragma once
 
 #include <functional>

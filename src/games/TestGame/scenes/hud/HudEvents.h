@@ -14,12 +14,9 @@ struct SubmitButtonPressedEvent {
   static constexpr const char* name = "submitButtonPressed";
 };
 
-// The photo album has opened over the game, or closed again.
-struct PhotoAlbumOpenedEvent {
-  static constexpr const char* name = "photoAlbumOpened";
-};
-struct PhotoAlbumClosedEvent {
-  static constexpr const char* name = "photoAlbumClosed";
+// A photo was written to the store; the album lists its photos again.
+struct PhotoTakenEvent {
+  static constexpr const char* name = "photoTaken";
 };
 
 // A photo of an earlier album that floats over the game while the player walks on.

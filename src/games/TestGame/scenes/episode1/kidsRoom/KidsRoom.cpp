@@ -68,17 +68,17 @@ class Cabinet final : public NurseryScreen {
  private:
   void openDrawer() const {
     if (!flag(drawerOpen)) play("kidsRoomDrawer");
-    show(true);
+    showDrawer(true);
     setFlag(drawerOpen);
   }
 
   void closeDrawer() const {
     if (flag(drawerOpen)) play("kidsRoomDrawer");
-    show(false);
+    showDrawer(false);
     setFlag(drawerOpen, false);
   }
 
-  void show(bool open) const {
+  void showDrawer(bool open) const {
     if (tandril::SceneElement* back = element("back")) {
       open ? back->showComponent("open") : back->showComponent("closed");
       open ? back->hideComponent("closed") : back->hideComponent("open");

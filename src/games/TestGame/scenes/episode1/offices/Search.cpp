@@ -9,6 +9,7 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Stage.h"
 #include "platform/widgets/Widgets.h"

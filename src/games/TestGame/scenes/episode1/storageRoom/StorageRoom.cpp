@@ -14,7 +14,6 @@ namespace {
 using platform::Millis;
 
 constexpr auto roomKey = "Ep1_StorageRoom";
-constexpr auto lockBoxKey = "Ep1_StorageRoom_LockBoxPuzzle";
 constexpr auto lockBoxSolved = "ep1_StorageRoom_LockBoxPuzzle_Completed";
 
 // The room's way back passes its door, seen from the corridor.

@@ -1,0 +1,109 @@
+// Corridor E: the wing's old grand end, once the way to the patients' little theatre. Oak boards with
+// a red runner worn through, dark panelling under red flock, moonlight through a tall window at the
+// end and a red lamp over the theatre's padded doors. Beside the doors the brass token box; across
+// from it the rings picture in its frame; a stack of old theatre seats against the wall.
+#include "kit.inc"
+#include "halls.inc"
+
+#declare Width = 2.8;
+#declare Depth = 8.5;
+#declare Height = 3.1;
+#declare Right = Width / 2;
+#declare Left = -Width / 2;
+
+#declare Shell_Upper = texture { Picture("flock.png", .7) finish { diffuse .8 } }
+#declare Shell_Lower = M_Panelling(<.26, .15, .09>, .5)
+#declare Shell_Floor = M_Boards(<.34, .22, .13>, .11)
+#declare Shell_Trim = M_Painted_Wood(<.2, .12, .08>)
+#declare Shell_Dado = 1.1;
+
+#declare Theatre_Z = 4.2;  #declare Theatre_W = 1.3;  #declare Door_H = 2.2;
+#declare Slot = <Left, 1.2, Theatre_Z - .45>;   // the token box's face on the wall, before the doors
+#declare Rings = <Right, 1.65, 3.3>;           // the middle of the rings picture
+#declare Window_Min = <-.55, .9, Depth>;  #declare Window_Max = <.55, 2.7, Depth>;
+
+#macro On_Left_Wall(Z) rotate -90 * y translate <Left, 0, Z> #end
+
+#declare Main_Eye = <.2, 1.58, .4>;
+Camera("main", Main_Eye, <-.1, 1.25, Depth>, 72)
+Camera("coinInsert", Slot + <.55, .05, 0>, Slot, 50)
+Camera("concentricCircleClue", Rings + <-.95, 0, 0>, Rings, 54)
+
+Outside(<.06, .09, .17>)
+
+Scenery(
+  Shell(Width, Depth, Height, union {
+    object { Door_Opening(Theatre_W, Door_H) On_Left_Wall(Theatre_Z) }
+    box { Window_Min - .1 * z, Window_Max + .4 * z }
+  })
+)
+// the runner down the middle of the boards
+Scenery(box { <-.55, 0, .2>, <.55, .006, Depth - .3> M_Carpet(<.42, .08, .07>, <.6, .45, .2>) })
+
+// ---- light: the moon through the tall window, a red lamp over the theatre, a weak wall lamp near us
+Moonlight(<0, 0, 5>, <.15, -.5, -1>, 1.6)
+Scenery(object { Bulkhead(<1, .3, .22>, .55) translate <0, Door_H + .35, -.05> On_Left_Wall(Theatre_Z + Theatre_W / 2) })
+Scenery(object { Bulkhead(C_Lamp_Amber, .55) rotate -90 * y translate <Right, 2.1, 1.6> })
+Fill_Light(<0, 2.3, .8>, <.45, .5, .62>, 1.25)
+Fill_Light(<0, 1.8, 6.5>, C_Moon_Blue, .4)
+Scenery(union {
+  box { Window_Min + <0, 0, .05>, Window_Max + <0, 0, .07> texture { M_Glass } }
+  #for (X, Window_Min.x + .27, Window_Max.x - .1, .275) box { <X - .015, Window_Min.y, Depth + .02>, <X + .015, Window_Max.y, Depth + .1> } #end
+  #for (Y, Window_Min.y + .45, Window_Max.y - .1, .45) box { <Window_Min.x, Y - .015, Depth + .02>, <Window_Max.x, Y + .015, Depth + .1> } #end
+  M_Painted_Wood(<.5, .48, .42>)
+})
+// a tattered curtain half drawn across the window
+Scenery(box { <Window_Min.x - .2, Window_Min.y - .2, -.02>, <Window_Min.x + .35, Window_Max.y + .2, .02>
+  M_Fabric(<.35, .06, .06>) normal { wrinkles 1 scale <.08, 1, .08> } translate <0, 0, Depth - .08> })
+
+// ---- the theatre's doors: red padded leather, brass studs, the sign over them
+#declare Door_Paint = texture { pigment { srgb <.36, .07, .06> } normal { quilted .8 scale .1 } finish { diffuse .7 specular .3 roughness .04 } }
+Part("theatreDoor", union {
+  object { Door(Theatre_W / 2, Door_H, 0, false) }
+  object { Door(Theatre_W / 2, Door_H, 0, false) scale <-1, 1, 1> translate Theatre_W * x }
+  #for (Y, .35, Door_H - .2, .2) #for (X, .12, Theatre_W - .1, .18)
+    sphere { <X, Y, .01>, .008 texture { M_Brass } }
+  #end #end
+  object { Card("theatreSign.png", .75, .25, 1) translate <Theatre_W / 2 - .375, Door_H + .15, -.003> }
+  On_Left_Wall(Theatre_Z)
+})
+
+// the token box: a brass-faced wooden box on the wall, its slot lit faintly from inside
+Part("coinInsert", union {
+  box { <-.14, -.2, -.09>, <.14, .2, 0> M_Wood(<.28, .16, .09>) }
+  object { Card("slotPlate.png", .2, .25, 1) translate <-.1, -.13, -.0902> }
+  box { <-.16, .2, -.11>, <.16, .24, .01> M_Wood(<.22, .12, .07>) }
+  rotate -90 * y translate Slot
+})
+Scenery(object { Table(.4, .3, .75, <.22, .13, .08>) rotate 90 * y translate Slot + <.2, -1.2, 0> })
+
+// the rings picture, framed, on the right wall, with a brass picture lamp over it that still works
+Scenery(union {
+  cylinder { <-.02, 0, -.25>, <-.02, 0, .25>, .03 texture { M_Brass } }
+  cylinder { <0, -.06, 0>, <-.12, 0, 0>, .01 texture { M_Brass } }
+  rotate 0 translate <Right, Rings.y + .42, Rings.z>
+})
+light_source { <Right - .18, Rings.y + .4, Rings.z> srgb <1, .9, .75> * 1.6 spotlight point_at <Right, Rings.y - .1, Rings.z> radius 40 falloff 65
+  fade_distance .6 fade_power 2 }
+Part("rings", object { Framed_Print("rings.png", .6, .6) rotate 90 * y translate <Right, Rings.y - .3, Rings.z + .3> })
+
+// ---- the theatre seats stacked along the wall, a rope barrier, programmes dropped on the runner
+Scenery(union {
+  object { Theatre_Seat() rotate 90 * y translate <Right - .35, 0, 5.3> }
+  object { Theatre_Seat() rotate 90 * y translate <Right - .35, 0, 5.85> }
+  object { Theatre_Seat() rotate 80 * y translate <Right - .4, .72, 5.55> }
+  #for (I, 0, 1)
+    union {
+      cylinder { 0, .9 * y, .025 } cylinder { 0, .03 * y, .12 } sphere { .92 * y, .04 }
+      texture { M_Brass } translate <Left + .6, 0, 5.6 + I * 1.3>
+    }
+  #end
+  intersection { torus { .7, .02 rotate 90 * x scale <1, .3, 1> } box { <-1, -1, -1>, <1, 0, 1> } rotate 90 * y translate <Left + .6, .88, 6.25> M_Fabric(<.45, .08, .07>) }
+  object { Papers(3, .3, 51) translate <.1, .008, 2.5> }
+  object { Papers(2, .2, 57) translate <-.3, .008, 6.8> }
+  object { Carton(.5, .4, .35) rotate 30 * y translate <Left + .4, 0, 7.4> }
+})
+Marker("seats", <Right - .7, 0, 5.0>, <Right, 1.5, 6.2>)
+Marker("window", Window_Min, Window_Max)
+
+Kit_Finish()

@@ -1,0 +1,120 @@
+// The offices: the staff room of the wing, shut in a hurry. Brown lino, cream wash over a dark dado,
+// no working light but the brass desk lamp on the left desk, which can be turned three ways: down at
+// the wall behind it (1), onto its own desk (2), or up and out over the room (3). Ahead on the back
+// wall the staff poster; in the corner the filing cabinet; on the right the computer desk, its old
+// monitor glowing, its keyboard gone.
+#include "kit.inc"
+#include "halls.inc"
+
+#declare Width = 4.4;
+#declare Depth = 4.4;
+#declare Height = 2.7;
+#declare Right = Width / 2;
+#declare Left = -Width / 2;
+
+#declare Shell_Upper = M_Wash(<.66, .62, .52>)
+#declare Shell_Lower = M_Gloss(<.3, .22, .16>)
+#declare Shell_Floor = M_Concrete(<.36, .28, .2>)
+#declare Shell_Dado = 1.0;
+
+#declare Left_Desk = <Left + .5, 0, 2.6>;    // the lamp desk along the left wall, facing +x
+#declare Desk_H = .76;
+#declare Lamp_Place = Left_Desk + <-.12, Desk_H, .35>;
+#declare Key_Place = Left_Desk + <.24, Desk_H + .001, .32>;
+#declare Comp_Desk = <Right - .5, 0, 3.0>;   // the computer desk along the right wall, facing -x
+#declare Monitor_Place = Comp_Desk + <.05, Desk_H, .1>;
+#declare Cabinet_Place = <-.55, 0, Depth - .4>;
+#declare Poster = <.7, 1.2, Depth>;          // the poster's bottom left on the back wall
+#declare Poster_W = .5;  #declare Poster_H = .7;
+
+#declare Main_Eye = <.1, 1.6, .3>;
+Camera("main", Main_Eye, <0, 1.05, Depth>, 74)
+Camera("leftDesk", Left_Desk + <.95, 1.25, -.15>, Left_Desk + <0, Desk_H, .05>, 62)
+Camera("poster", <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth - 1.1>, <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth>, 52)
+Camera("cabinet", Cabinet_Place + <.15, 1.85, -1.25>, Cabinet_Place + <0, .95, -.1>, 60)
+Camera("computerDesk", Comp_Desk + <-1.05, 1.3, -.05>, Comp_Desk + <0, Desk_H + .2, .05>, 62)
+
+Outside(<.03, .04, .06>)
+
+Scenery(Shell(Width, Depth, Height, union { box { <-1.6, 1.4, Depth - .1>, <-1.0, 2.1, Depth + .4> } }))
+// a small high window, blinds down, the moon through their slats
+Scenery(union {
+  box { <-1.6, 1.4, Depth + .05>, <-1.0, 2.1, Depth + .07> texture { M_Glass } }
+  #for (Y, 1.42, 2.08, .04) box { <-1.6, Y, Depth - .03>, <-1.0, Y + .025, Depth - .02> rotate 0 pigment { srgb <.7, .68, .6> } } #end
+})
+Moonlight(<-1.0, .4, 2.2>, <.3, -.6, -1>, .55)
+Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .55)
+
+// ---- the lamp, in its three positions; each is a part with its own light, and a view shows one
+#macro Swivel_Lamp(Tilt, Turn, Power)
+  union {
+    cylinder { 0, .02 * y, .075 M_Enamel(C_Bottle_Green * .8) }
+    cylinder { .02 * y, .34 * y, .008 texture { M_Brass } }
+    union {
+      difference {
+        cone { 0, .13, .16 * y, .05 }
+        cone { -.001 * y, .125, .155 * y, .045 }
+        texture { pigment { srgb <.22, .4, .28> } finish { diffuse .7 specular .3 roughness .02 } }
+        interior_texture { pigment { srgb <.95, .88, .7> } finish { diffuse .9 emission .15 } }
+      }
+      light_source { <0, .06, 0> srgb C_Lamp_Amber * 3.6 * Power spotlight point_at <0, -1, 0> radius 40 falloff 75 tightness 2
+        fade_distance 1.1 fade_power 2 }
+      sphere { <0, .07, 0>, .028 pigment { srgb <1, .85, .6> } finish { emission 1.4 diffuse 0 } no_shadow }
+      rotate Tilt * x rotate Turn * y translate .3 * y
+    }
+  }
+#end
+// 1: pushed round to the wall, its light caught on the plaster behind; 2: bent down over the desk;
+// 3: thrown back and round, lighting the room and the poster
+Part("lamp1", object { Swivel_Lamp(-120, -90, .8) translate Lamp_Place })
+Part("lamp2", object { Swivel_Lamp(-25, 150, 1) translate Lamp_Place })
+Part("lamp3", union {
+  object { Swivel_Lamp(-125, 10, 1.3) translate Lamp_Place }
+  light_source { <.4, 2.0, 2.8> srgb C_Lamp_Amber * .9 fade_distance 2.4 fade_power 2 }
+})
+Marker("lamp", Lamp_Place + <-.14, 0, -.14>, Lamp_Place + <.14, .48, .14>)
+
+// ---- the lamp desk, papers, a mug; the cabinet key lying in front of the lamp
+Scenery(object { Desk(1.3, .64, Desk_H) rotate -90 * y translate Left_Desk })
+Scenery(union {
+  object { Papers(6, .15, 71) translate Left_Desk + <.05, Desk_H + .001, -.45> }
+  object { Books(3, 13) rotate 20 * y translate Left_Desk + <-.1, Desk_H, .05> }
+  difference { cylinder { 0, .095 * y, .04 } cylinder { .008 * y, .1 * y, .035 } translate Left_Desk + <.15, Desk_H, .25>
+    texture { pigment { srgb <.3, .4, .5> } finish { specular .4 roughness .01 } } }
+  object { Chair() rotate 100 * y translate Left_Desk + <.5, 0, -.2> }
+})
+#declare Cabinet_Key = union {
+  torus { .014, .0038 }
+  cylinder { <.014, 0, 0>, <.075, 0, 0>, .0035 }
+  box { <.055, -.002, -.014>, <.073, .002, 0> }
+  box { <-.026, -.002, -.02>, <-.08, .0022, .02> texture { pigment { srgb <.7, .2, .15> } } }
+  scale 1.7 rotate 30 * y translate Key_Place + .004 * y texture { M_Brass }
+}
+Part("key", object { Cabinet_Key })
+Marker("leftDesk", Left_Desk + <-.35, 0, -.66>, Left_Desk + <.35, Desk_H + .5, .66>)
+
+// ---- the filing cabinet in the corner, its top drawer open or shut
+Part("cabinetClosed", object { Filing_Cabinet(4, 0, 0) translate Cabinet_Place })
+Part("cabinetOpen", object { Filing_Cabinet(4, 1, .38) translate Cabinet_Place })
+Scenery(union {
+  object { Papers(2, .1, 77) translate Cabinet_Place + <0, 1.37, 0> }
+  object { Carton(.4, .3, .3) rotate 15 * y translate Cabinet_Place + <.7, 0, .05> }
+})
+
+// ---- the poster
+Part("poster", object { Card("poster.png", Poster_W, Poster_H, 1) translate Poster })
+Scenery(union { #for (X, 0, 1) sphere { <Poster.x + .02 + X * (Poster_W - .04), Poster.y + Poster_H - .02, Depth - .002>, .006 pigment { srgb <.7, .2, .15> } } #end })
+
+// ---- the computer desk: the monitor, no keyboard where one should be; a note on the frame
+Scenery(object { Desk(1.3, .64, Desk_H) rotate 90 * y translate Comp_Desk })
+Part("monitor", object { Monitor("deskScreen.png", .55) rotate 90 * y translate Monitor_Place })
+Scenery(object { Card("officeNote.png", .09, .07, 0) rotate 6 * z rotate 90 * y translate Monitor_Place + <-.19, .3, -.12> })
+Part("keyboard", object { Keyboard() rotate 90 * y translate Comp_Desk + <-.2, Desk_H, .08> })
+Scenery(union {
+  object { Chair() rotate -80 * y translate Comp_Desk + <-.6, 0, -.1> }
+  object { Papers(3, .12, 81) translate Comp_Desk + <-.05, Desk_H + .001, -.45> }
+  cylinder { Comp_Desk + <.0, Desk_H, .5>, Comp_Desk + <.0, Desk_H + .1, .5>, .04 pigment { srgb <.5, .1, .1> } }
+})
+Marker("computerDesk", Comp_Desk + <-.35, 0, -.66>, Comp_Desk + <.35, Desk_H + .5, .66>)
+
+Kit_Finish()

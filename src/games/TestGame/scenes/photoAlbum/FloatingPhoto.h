@@ -1,0 +1,43 @@
+// Copies of album photos that float over the game: a small framed picture with a
+// close icon, dragged anywhere, kept in front of every scene, overlay and the HUD
+// while the player walks on, until its close icon is touched. A copy belongs to
+// no scene; it keeps its picture, so later edits of the photo leave it as it was.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "games/TestGame/scenes/photoAlbum/PhotoStore.h"
+#include "platform/display/Geometry.h"
+#include "platform/display/Group.h"
+#include "platform/input/Signal.h"
+
+namespace tandril {
+class Tandril;
+}
+
+namespace brimvale {
+
+class FloatingPhotos {
+ public:
+  // Floats a copy of the photo: its notes picture when that loads, else its main
+  // picture. False, and no copy, when neither loads.
+  bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo);
+  [[nodiscard]] std::size_t size() const { return copies_.size(); }
+  // The copies' groups, the one made last at the end.
+  [[nodiscard]] std::vector<platform::Group*> groups() const;
+
+ private:
+  struct Copy {
+    platform::GroupRef group;
+    platform::DisplayRef close;
+    platform::Point grip;  // the dragging touch's offset from the origin
+    platform::Subscription drag, closing;
+  };
+  void remove(Copy* copy);
+
+  std::vector<std::unique_ptr<Copy>> copies_, retired_;
+  platform::Subscription frame_;
+};
+
+}  // namespace brimvale

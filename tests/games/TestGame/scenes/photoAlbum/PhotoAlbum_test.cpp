@@ -1,0 +1,471 @@
+// The camera and the photo album through the whole application on a virtual clock,
+// with the shipped HUD and album layouts, pictures and texts over small rooms of
+// flat colour: touches in; pixels, texts and the photo store's files out.
+#include "games/TestGame/scenes/photoAlbum/PhotoAlbum.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Tandril/Callbacks.h"
+#include "Tandril/Events.h"
+#include "Tandril/Framework.h"
+#include "Tandril/Scene.h"
+#include "Tandril/SceneElement.h"
+#include "games/TestGame/scenes/hud/HudScript.h"
+#include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "harness/GameRig.h"
+#include "harness/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using brimvale::PhotoAlbum;
+using nlohmann::json;
+using platform::Color;
+using platform::Point;
+using tandril::Value;
+
+const fs::path shipped = fs::path(BRIMVALE_SOURCE_DIR) / "data";
+
+// The HUD's and the album's controls, in content units.
+constexpr Point camera{455, 245}, albumButton{445, 292};
+constexpr Point zoom{96, 62}, pip{96, 114}, clearButton{384, 62}, deleteButton{384, 114},
+    closeButton{452, 26};
+constexpr Point previousPhoto{60, 239}, nextPhoto{420, 239}, previousPage{200, 294}, nextPage{280, 294};
+constexpr Point yes{195, 205}, no{285, 205};
+
+const Color green = Color::bytes(40, 160, 60), blue = Color::bytes(40, 60, 200),
+            grey = Color::bytes(90, 90, 90);
+
+void write(const fs::path& file, const std::string& content) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << content;
+}
+
+json rect(const char* name, double x, double w, Color c) {
+  return {{"name", name},
+          {"x", x},
+          {"y", 0},
+          {"components",
+           {{{"type", "rectangle"},
+             {"width", w},
+             {"height", 320},
+             {"fillColour", {int(c.r * 255), int(c.g * 255), int(c.b * 255)}}}}}};
+}
+
+// The game's folder: the shipped fonts, texts, pictures, HUD and album, and rooms of
+// its own (a rectangle lies from its element's place): one green on the left and blue on the right, a grey
+// one, and one with nothing in it to photograph.
+void writeData(const fs::path& data) {
+  write(data / "settings.json", "{}");
+  for (const char* f : {"fonts", "strings"}) fs::create_directory_symlink(shipped / f, data / f);
+  for (const char* f : {"language.lexora", "english.language"}) fs::create_symlink(shipped / f, data / f);
+  const fs::path game = data / "games/TestGame";
+  fs::create_directories(game / "scenes");
+  fs::create_directory_symlink(shipped / "games/TestGame/images", game / "images");
+  for (const char* s : {"hud", "photoAlbumRedux"}) {
+    fs::create_directory_symlink(shipped / "games/TestGame/scenes" / s, game / "scenes" / s);
+  }
+  write(game / "scenes/room/layout.dat",
+        json{{"elements", {rect("left", 0, 240, green), rect("right", 240, 240, blue)}}}.dump());
+  write(game / "scenes/corridor/layout.dat", json{{"elements", {rect("floor", 0, 480, grey)}}}.dump());
+  write(game / "scenes/empty/layout.dat", json{{"elements", json::array()}}.dump());
+}
+
+Value inventoryTable() {
+  return Value::fromJson(
+      {{"views", json::object()},
+       {"items", {{"cameraAndPhotoAlbum", {{"inventoryFrame", "3"}, {"hideInInventory", true}}}}}});
+}
+
+bool near(Color a, Color b) {
+  return std::abs(a.r - b.r) < 0.12 && std::abs(a.g - b.g) < 0.12 && std::abs(a.b - b.b) < 0.12;
+}
+bool isRed(Color c) { return c.r > 0.7 && c.g < 0.35 && c.b < 0.35; }
+
+class PhotoAlbumTest : public ::testing::Test {
+ protected:
+  PhotoAlbumTest() {
+    writeData(data.path());
+    start();
+  }
+
+  void start() {
+    std::string error;
+    rig = harness::GameRig::create(
+        {.saveDir = saves.path(), .dataDir = data.path(), .game = [] { return definition(); }}, error);
+    ASSERT_TRUE(rig) << error;
+    rig->wait(300ms);
+    cb().Inventory_AddItem(tandril::Record{{"inventoryID", Value("cameraAndPhotoAlbum")}});
+    rig->wait(100ms);
+  }
+
+  void restart() {
+    rig.reset();
+    start();
+  }
+
+  static tandril::GameDefinition definition() {
+    tandril::GameDefinition g;
+    brimvale::registerHud(g.registry, brimvale::takePhoto);
+    brimvale::registerPhotoAlbum(g.registry);
+    g.data = [](tandril::Framework&) {
+      tandril::GameData d;
+      d.scenes = {
+          {"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
+          {"Ep1_Room", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
+          {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
+          {"Ep1_Empty", {"scenes.empty.main", "scenes/empty/layout.dat", std::nullopt}},
+          {"PhotoAlbum", {"scenes.photoAlbumRedux.main", "scenes/photoAlbumRedux/layout.dat", std::nullopt}}};
+      d.inventory = inventoryTable();
+      return d;
+    };
+    g.start = [](tandril::Framework& f) {
+      auto& cb = f.callbacks();
+      cb.Core_LoadData("TestGame");
+      cb.Game_Prepare();
+      cb.Game_SetFlag("ep1_CameraTutorial_Active", true);
+      f.tandril().engine().events().dispatch(tandril::GameStartedEvent{});
+      f.tandril().setInputOpen(true);
+      f.tandril().loadScene("Ep1_Room");
+    };
+    return g;
+  }
+
+  tandril::Callbacks& cb() { return rig->app().framework()->callbacks(); }
+  PhotoAlbum* album() {
+    tandril::Scene* s = cb().Core_GetOverlayScene("PhotoAlbum");
+    return s ? s->codeAs<PhotoAlbum>() : nullptr;
+  }
+  Color pixel(Point p) {
+    const platform::Screen& screen = rig->engine().display().screen();
+    return rig->shot()->pixel(static_cast<int>((p.x - screen.originX()) * screen.deviceScale()),
+                              static_cast<int>((p.y - screen.originY()) * screen.deviceScale()));
+  }
+  void tap(Point p, platform::Millis after = 100ms) {
+    rig->tap(p);
+    rig->wait(after);
+  }
+  void go(const std::string& key) {
+    cb().Core_ChangeScene(key);
+    rig->wait(700ms);
+  }
+  // A photo, and the camera's half second of rest after it.
+  void takePhoto() { tap(camera, 600ms); }
+  void openAlbum() { tap(albumButton, 300ms); }
+  void enlarge() { tap(zoom, 400ms); }
+  void shrink() { tap(closeButton, 500ms); }
+  void stroke(std::vector<Point> points) {
+    rig->down(points.front());
+    for (std::size_t i = 1; i < points.size(); ++i) rig->move(points[i]);
+    rig->up(points.back());
+    rig->wait(100ms);
+  }
+  std::vector<std::string> files(const std::string& kind) {
+    std::vector<std::string> out;
+    std::error_code error;
+    for (const auto& e : fs::directory_iterator(saves / ("photos/" + kind), error)) {
+      out.push_back(e.path().filename().string());
+    }
+    std::ranges::sort(out);
+    return out;
+  }
+  bool shows(const std::string& text) { return std::ranges::count(rig->visibleTexts(), text) > 0; }
+
+  harness::TempDir saves, data;
+  std::unique_ptr<harness::GameRig> rig;
+};
+
+TEST_F(PhotoAlbumTest, APhotoOfTheRoomGoesIntoTheStoreAndTheAlbumShowsItInItsFrameAndStrip) {
+  takePhoto();
+  ASSERT_EQ(files("main").size(), 1u);
+  EXPECT_EQ(files("thumbnail"), files("main"));
+  const auto main = platform::Bitmap::load(saves / "photos/main" / files("main")[0]);
+  const auto thumb = platform::Bitmap::load(saves / "photos/thumbnail" / files("main")[0]);
+  ASSERT_TRUE(main && thumb);
+  EXPECT_EQ(main->width(), 480);
+  EXPECT_EQ(main->height(), 320);
+  EXPECT_EQ(thumb->width(), 106);
+  // The room, and not the HUD's camera button that lies over it.
+  EXPECT_TRUE(near(main->pixel(100, 160), green));
+  EXPECT_TRUE(near(main->pixel(455, 245), blue));
+  EXPECT_TRUE(cb().Game_GetFlag("PhotoTaken_Ep1_Room").truthy());
+  EXPECT_TRUE(shows("Photo taken. It is in your album."));
+
+  openAlbum();
+  ASSERT_NE(album(), nullptr);
+  EXPECT_EQ(album()->selectedSlot(), 1);
+  EXPECT_TRUE(near(pixel({190, 90}), green));
+  EXPECT_TRUE(near(pixel({290, 90}), blue));
+  // The thumbnail in slot 1 and the empty window of slot 2.
+  EXPECT_TRUE(near(pixel({115, 240}), green));
+  EXPECT_FALSE(near(pixel({183, 240}), green));
+  tap(albumButton);
+  EXPECT_EQ(album(), nullptr);
+}
+
+TEST_F(PhotoAlbumTest, TwoPhotosInOneSecondBothStayAndAPhotoThatWasNotWrittenIsNotAnnounced) {
+  takePhoto();
+  takePhoto();
+  const auto names = files("main");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(std::stoll(names[1]) - std::stoll(names[0]), 1) << names[0] << " " << names[1];
+  EXPECT_EQ(files("thumbnail"), names);
+
+  rig->wait(2500ms);
+  go("Ep1_Empty");
+  takePhoto();
+  EXPECT_EQ(files("main"), names);
+  EXPECT_FALSE(shows("Photo taken. It is in your album."));
+  EXPECT_FALSE(cb().Game_GetFlag("PhotoTaken_Ep1_Empty").truthy());
+  // The album button is not left disabled by the failed photo.
+  openAlbum();
+  ASSERT_NE(album(), nullptr);
+  EXPECT_EQ(album()->thumbnailCount(), 2);
+}
+
+TEST_F(PhotoAlbumTest, NotesLieWhereTheyWereDrawnAfterARestart) {
+  takePhoto();
+  openAlbum();
+  enlarge();
+  ASSERT_TRUE(album()->isEnlarged());
+  // Not on the HUD: it is hidden while the photo is large.
+  EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
+  stroke({{150, 150}, {240, 150}, {330, 150}, {330, 200}, {330, 250}});
+  const std::vector<Point> on{{240, 150}, {330, 200}}, off{{240, 162}, {342, 200}};
+  for (const Point p : on) EXPECT_TRUE(isRed(pixel(p))) << p.x << "," << p.y;
+  shrink();
+  EXPECT_FALSE(album()->isEnlarged());
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  EXPECT_EQ(files("notes"), files("main"));
+  EXPECT_EQ(files("thumbnailNotes"), files("main"));
+
+  restart();
+  openAlbum();
+  enlarge();
+  for (const Point p : on) EXPECT_TRUE(isRed(pixel(p))) << p.x << "," << p.y;
+  for (const Point p : off) EXPECT_FALSE(isRed(pixel(p))) << p.x << "," << p.y;
+  // More notes go on top of the old ones.
+  stroke({{150, 100}, {330, 100}});
+  shrink();
+  enlarge();
+  for (const Point p : {Point{240, 100}, Point{240, 150}}) EXPECT_TRUE(isRed(pixel(p))) << p.y;
+}
+
+TEST_F(PhotoAlbumTest, CloseWithoutDrawingWritesNothingAndOneTapCountsAsDrawing) {
+  takePhoto();
+  openAlbum();
+  enlarge();
+  shrink();
+  EXPECT_TRUE(files("notes").empty());
+  enlarge();
+  tap({200, 200});
+  shrink();
+  EXPECT_EQ(files("notes"), files("main"));
+}
+
+TEST_F(PhotoAlbumTest, ClearAndDeleteAskFirstAndNoChangesNothing) {
+  takePhoto();
+  takePhoto();
+  openAlbum();
+  enlarge();
+  stroke({{150, 150}, {330, 150}});
+  shrink();
+  ASSERT_EQ(files("notes").size(), 1u);
+  const std::string drawnOn = files("notes")[0];
+
+  tap(clearButton);
+  EXPECT_TRUE(album()->isAsking());
+  EXPECT_TRUE(shows("Clear your notes?"));
+  // The question takes every touch on the album.
+  tap(nextPhoto);
+  EXPECT_EQ(album()->selectedSlot(), 1);
+  tap(no);
+  EXPECT_FALSE(album()->isAsking());
+  EXPECT_EQ(files("notes").size(), 1u);
+  tap(clearButton);
+  tap(yes, 200ms);
+  EXPECT_TRUE(files("notes").empty());
+  EXPECT_TRUE(files("thumbnailNotes").empty());
+  EXPECT_EQ(files("main").size(), 2u);
+  enlarge();
+  EXPECT_FALSE(isRed(pixel({240, 150})));
+  shrink();
+
+  tap(deleteButton);
+  EXPECT_TRUE(shows("Delete this photo?"));
+  tap(no);
+  EXPECT_EQ(files("main").size(), 2u);
+  tap(deleteButton);
+  tap(yes, 200ms);
+  EXPECT_EQ(files("main").size(), 1u);
+  EXPECT_EQ(files("thumbnail").size(), 1u);
+  EXPECT_NE(files("main")[0], drawnOn);
+  EXPECT_EQ(album()->thumbnailCount(), 1);
+  tap(deleteButton);
+  tap(yes, 200ms);
+  EXPECT_TRUE(files("main").empty());
+  EXPECT_EQ(album()->thumbnailCount(), 0);
+  EXPECT_EQ(album()->shownPhoto(), nullptr);
+}
+
+// Names become paths: only plain files of the main folder are photos, and a
+// picture is never written outside its folder.
+TEST_F(PhotoAlbumTest, OnlyPlainFilesOfTheMainFolderArePhotosAndNoNameLeavesItsFolder) {
+  takePhoto();
+  const fs::path main = saves / "photos/main";
+  const fs::path real = main / files("main")[0];
+  for (const char* name : {".9999999999.jpg", "9999999998.mem", "9999999997.jpg.mem"})
+    fs::copy_file(real, main / name);
+  fs::create_directories(main / "9999999996.jpg");
+  EXPECT_FALSE(cb().Core_TakeScreenshot({.name = "../../escaped", .folderPrefix = "photos/main/"}));
+  EXPECT_FALSE(fs::exists(saves / "escaped.jpg"));
+  openAlbum();
+  EXPECT_EQ(album()->thumbnailCount(), 1);
+  EXPECT_EQ(album()->shownPhoto()->fileName, real.filename().string());
+}
+
+// Seven photos: five on page 1, two on page 2. A thumbnail that does not load keeps
+// its slot, so stepping passes every photo in order.
+TEST_F(PhotoAlbumTest, SteppingWalksEveryPhotoInOrderAcrossPages) {
+  for (int i = 0; i < 7; ++i) takePhoto();
+  auto names = files("main");
+  ASSERT_EQ(names.size(), 7u);
+  std::ranges::reverse(names);  // newest first, as the album lists them
+  write(saves / "photos/thumbnail" / names[2], "not a picture");
+
+  openAlbum();
+  const auto shown = [this] { return album()->shownPhoto() ? album()->shownPhoto()->fileName : ""; };
+  EXPECT_EQ(album()->thumbnailCount(), 5);
+  struct Step {
+    Point button;
+    int page;
+    int slot;
+    std::size_t photo;
+  };
+  const std::vector<Step> steps{
+      {previousPhoto, 2, 2, 6},  // back from the first photo: the last one
+      {nextPhoto, 1, 1, 0},     {nextPhoto, 1, 2, 1},    {nextPhoto, 1, 3, 2},     {nextPhoto, 1, 4, 3},
+      {nextPhoto, 1, 5, 4},     {nextPhoto, 2, 1, 5},    {previousPhoto, 1, 5, 4}, {nextPage, 2, 1, 5},
+      {nextPage, 1, 1, 0},      {previousPage, 2, 2, 6},
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    tap(steps[i].button);
+    EXPECT_EQ(album()->currentPage(), steps[i].page) << "step " << i;
+    EXPECT_EQ(album()->selectedSlot(), steps[i].slot) << "step " << i;
+    EXPECT_EQ(shown(), names[steps[i].photo]) << "step " << i;
+  }
+  // A finger on a thumbnail selects it.
+  tap(nextPage);
+  tap({213 + 26, 221 + 18});
+  EXPECT_EQ(shown(), names[2]);
+}
+
+TEST_F(PhotoAlbumTest, AScreenChangeWhileThePhotoGrowsLeavesTheAlbumWorking) {
+  takePhoto();
+  openAlbum();
+  tap(zoom, 100ms);
+  go("Ep1_Corridor");
+  ASSERT_NE(album(), nullptr);
+  EXPECT_TRUE(album()->isEnlarged());
+  EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
+  stroke({{150, 150}, {330, 150}});
+  shrink();
+  EXPECT_FALSE(album()->isEnlarged());
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  EXPECT_EQ(files("notes").size(), 1u);
+  enlarge();
+  EXPECT_TRUE(album()->isEnlarged());
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+}
+
+TEST_F(PhotoAlbumTest, AFloatingCopyStaysInFrontUntilItsCloseIconIsTouched) {
+  takePhoto();
+  openAlbum();
+  tap(pip);
+  EXPECT_EQ(album(), nullptr);
+  // The copy lies on the right, over the room's blue half: its green half shows.
+  const Point copy{300, 150};
+  EXPECT_TRUE(near(pixel(copy), green));
+  go("Ep1_Corridor");
+  EXPECT_TRUE(near(pixel(copy), green));
+  openAlbum();
+  tap(albumButton);
+  EXPECT_TRUE(near(pixel(copy), green));
+  // Dragged by a finger; the album's photo under it is not touched.
+  rig->down(copy);
+  rig->move({200, 150});
+  rig->up({200, 150});
+  rig->wait(100ms);
+  EXPECT_TRUE(near(pixel({200, 150}), green));
+  EXPECT_TRUE(near(pixel({400, 150}), grey));
+  // Its close icon sits at the frame's top right corner, 100 units left of where it was.
+  tap({443.9 - 100, 89});
+  EXPECT_TRUE(near(pixel({200, 150}), grey));
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing layer alone over the room, 200 by 100 units round the content centre.
+class CanvasTest : public PhotoAlbumTest {
+ protected:
+  CanvasTest() {
+    brimvale::Canvas::Params params;
+    params.width = 200;
+    params.height = 100;
+    params.penImage = shipped / "games/TestGame/scenes/photoAlbumRedux/images/pen.png";
+    params.transparent = true;
+    canvas = std::make_unique<brimvale::Canvas>(rig->app().framework()->tandril(), std::move(params));
+    canvas->setBrushSize(5);
+    canvas->setBrushColour(255, 0, 0);
+  }
+  std::size_t lines() { return canvas->getLines() ? canvas->getLines()->size() : 0; }
+  std::size_t points() { return canvas->getPoints() ? canvas->getPoints()->size() : 0; }
+
+  std::unique_ptr<brimvale::Canvas> canvas;
+};
+
+TEST_F(CanvasTest, ATapIsOneDotAndOneSegmentAndUndoTakesBackWholeStrokes) {
+  tap({200, 140});
+  EXPECT_EQ(lines(), 1u);
+  EXPECT_EQ(points(), 1u);
+  EXPECT_TRUE(isRed(pixel({200, 140})));
+  EXPECT_EQ(canvas->getLines()->front().data.width, 5);
+  EXPECT_EQ(canvas->getPoints()->front().data.radius, 2.5);
+
+  stroke({{160, 180}, {200, 180}, {240, 180}});
+  const std::size_t afterTwo = lines();
+  canvas->undo(1);
+  EXPECT_EQ(lines(), 1u);
+  EXPECT_EQ(points(), 1u);
+  rig->wait(50ms);
+  EXPECT_FALSE(isRed(pixel({200, 180})));
+  EXPECT_GT(afterTwo, 1u);
+
+  // Begun off the layer, the stroke has no start of its own: undo takes the one before too.
+  stroke({{100, 160}, {150, 160}, {200, 160}});
+  EXPECT_GT(lines(), 1u);
+  canvas->undo(1);
+  EXPECT_EQ(lines(), 0u);
+  EXPECT_EQ(points(), 0u);
+
+  stroke({{160, 180}, {240, 180}});
+  tap({300, 140});
+  canvas->undo(3);
+  EXPECT_EQ(lines(), 0u);
+  EXPECT_FALSE(canvas->hasDrawing());
+
+  tap({200, 140});
+  canvas->clear();
+  EXPECT_FALSE(canvas->getLines().has_value());
+  EXPECT_FALSE(canvas->getPoints().has_value());
+  tap({220, 140});
+  EXPECT_EQ(lines(), 1u);
+}
+
+}  // namespace
