@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "games/TestGame/EpisodeSession.h"
-#include "games/TestGame/scenes/hud/HudEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "harness/Pictures.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/patientRoom3/book/open/Book.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
