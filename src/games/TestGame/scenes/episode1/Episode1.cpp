@@ -12,7 +12,10 @@ std::optional<int> EpisodeServices::playStream(const std::string& name, int loop
 }
 
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
+  registerBookOpen(registry, services);
   registerCloseUpDoor(registry);
+  registerCutscene(registry);
+  registerNewChapter(registry, services);
   registerStartingRoom(registry);
   registerMattress(registry);
   registerBathroom(registry);

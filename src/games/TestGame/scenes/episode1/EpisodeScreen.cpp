@@ -159,6 +159,21 @@ void EpisodeScreen::showHud() {
   callbacks().HUD_Show();
 }
 
+void EpisodeScreen::restoreHudButtons(tandril::Callbacks& cb) {
+  cb.HUD_ShowElement("inventoryButton");
+  cb.Inventory_Hide();
+  if (cb.Game_GetFlag("hasCamera").truthy()) {
+    cb.HUD_ShowElement("cameraButton");
+    cb.HUD_ShowElement("photoAlbumButton");
+    if (tandril::SceneElement* album = cb.HUD_GetElement("photoAlbumButton")) {
+      album->hideComponent("photoAlbumOpenButton");
+    }
+  }
+  if (cb.Game_GetFlag("hasRadio").truthy()) cb.HUD_ShowElement("radioButton");
+  if (cb.Game_GetFlag("hasMap").truthy()) cb.HUD_ShowElement("mapButton");
+  cb.HUD_ShowElement("homeButton");
+}
+
 std::string EpisodeScreen::sceneKey() const {
   if (tandril().getCurrentScene() == &scene()) return tandril().getCurrentSceneKey().value_or("");
   for (const auto& [key, overlay] : tandril().getCurrentOverlayScenes()) {

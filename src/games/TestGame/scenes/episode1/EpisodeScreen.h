@@ -108,6 +108,9 @@ class EpisodeScreen : public tandril::SceneCode {
   // whatever is pending.
   void hideHud();
   void showHud();
+  // The HUD's buttons for what the player holds, as they are when no screen hides
+  // any; the inventory bar closed.
+  static void restoreHudButtons(tandril::Callbacks& callbacks);
 
   // The shift of a picture that the code draws at a fixed place on a tall display.
   [[nodiscard]] double drawnOffset() const { return tandril().isTallNonAndroidDisplay() ? 43.5 : 0; }
