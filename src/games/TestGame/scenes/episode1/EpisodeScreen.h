@@ -50,6 +50,10 @@ class EpisodeScreen : public tandril::SceneCode {
   // Restores the HUD if this screen hid it, then the screen's own leaving.
   void cleanUp() final;
 
+  // The HUD's buttons for what the player holds, as they are when no screen hides
+  // any; the inventory bar closed.
+  static void restoreHudButtons(tandril::Callbacks& callbacks);
+
  protected:
   // The screen's own part of leaving; the timers and tweens are already gone.
   virtual void leave() {}
@@ -108,9 +112,6 @@ class EpisodeScreen : public tandril::SceneCode {
   // whatever is pending.
   void hideHud();
   void showHud();
-  // The HUD's buttons for what the player holds, as they are when no screen hides
-  // any; the inventory bar closed.
-  static void restoreHudButtons(tandril::Callbacks& callbacks);
 
   // The shift of a picture that the code draws at a fixed place on a tall display.
   [[nodiscard]] double drawnOffset() const { return tandril().isTallNonAndroidDisplay() ? 43.5 : 0; }
