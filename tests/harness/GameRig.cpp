@@ -1,5 +1,7 @@
 #include "harness/GameRig.h"
 
+#include <functional>
+
 #include "platform/display/Text.h"
 #include "platform/widgets/TextField.h"
 
@@ -94,11 +96,19 @@ std::vector<std::string> GameRig::visibleTexts() {
 namespace harness {
 
 std::optional<platform::Point> GameRig::visibleField() {
-  for (const auto& o : engine().stage().systemLayer().children()) {
-    const auto* field = dynamic_cast<const platform::TextField*>(o.get());
-    if (field && field->effectivelyVisible()) return field->bounds().centre();
-  }
-  return std::nullopt;
+  // The kit keeps its fields in a group of their own on the system layer.
+  std::function<std::optional<platform::Point>(const platform::Group&)> find =
+      [&find](const platform::Group& group) -> std::optional<platform::Point> {
+    for (const auto& o : group.children()) {
+      if (const auto* field = dynamic_cast<const platform::TextField*>(o.get())) {
+        if (field->effectivelyVisible()) return field->bounds().centre();
+      } else if (const auto* inner = dynamic_cast<const platform::Group*>(o.get())) {
+        if (auto found = find(*inner)) return found;
+      }
+    }
+    return std::nullopt;
+  };
+  return find(engine().stage().systemLayer());
 }
 
 }  // namespace harness

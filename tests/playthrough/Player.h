@@ -83,6 +83,30 @@ class Player : public episode::Session {
     wait(100);
   }
 
+  // Closes the window and chooses Continue: the game goes on where it was, with
+  // everything held still held.
+  void quitAndContinue() {
+    const std::string where = scene();
+    const auto before = state();
+    reopen();
+    wait(3000);
+    run("tap 240 160");
+    wait(2000);
+    press("continueButton");
+    arrive(where);
+    const auto after = state();
+    require(after["inventory"] == before["inventory"], "the inventory changed across Continue");
+    for (const auto& [name, value] : before["flags"].items()) {
+      // Flags of running audio and of the front end are the start-up's own.
+      if (name.starts_with("Global_") || name.starts_with("SceneVisited_FrontEnd") ||
+          name == "currentScreen" || name.find("MusicPlaying") != std::string::npos ||
+          name.find("Channel") != std::string::npos) {
+        continue;
+      }
+      require(after["flags"].contains(name) && after["flags"][name] == value, "flag " + name + " changed");
+    }
+  }
+
   bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
   bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
 };

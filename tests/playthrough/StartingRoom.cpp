@@ -33,6 +33,7 @@ void startingRoom(Player& p) {
   p.press("key");
   p.wait(500);
   p.require(p.holds("ep1_StartingRoom_BathroomDoorKey"), "ep1_StartingRoom_BathroomDoorKey not taken");
+  p.quitAndContinue();
   p.back("Ep1_StartingRoom");
 
   p.apply("ep1_StartingRoom_BathroomDoorKey", "bathroomDoor");
@@ -41,6 +42,7 @@ void startingRoom(Player& p) {
   p.wait(500);
   p.require(p.holds("ep1_StartingRoom_Screwdriver"), "ep1_StartingRoom_Screwdriver not taken");
   p.back("Ep1_StartingRoom");
+  p.quitAndContinue();
 
   // The main door's key lies behind the vent's grill.
   p.go("vent", "Ep1_StartingRoom_Vent2");

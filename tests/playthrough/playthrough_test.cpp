@@ -8,24 +8,12 @@ namespace playthrough {
 
 namespace {
 
-// Closes the game as closing its window does, opens it again and continues.
-void quitAndContinue(std::unique_ptr<Player>& player, const harness::TempDir& saves,
-                     const std::string& scene) {
-  player->run("quit");
-  player = std::make_unique<Player>(saves);
-  player->wait(3000);
-  player->run("tap 240 160");
-  player->wait(2000);
-  player->press("continueButton");
-  player->arrive(scene);
-}
-
 TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) {
   harness::TempDir saves;
-  auto player = std::make_unique<Player>(saves);
-  opening(*player);
-  quitAndContinue(player, saves, "Ep1_StartingRoom");
-  startingRoom(*player);
+  Player player(saves);
+  opening(player);
+  player.quitAndContinue();
+  startingRoom(player);
 }
 
 }  // namespace

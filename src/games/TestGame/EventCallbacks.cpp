@@ -1,5 +1,7 @@
 #include "games/TestGame/EventCallbacks.h"
 
+#include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -7,6 +9,7 @@
 #include "Tandril/Scene.h"
 #include "Tandril/Utils.h"
 #include "games/TestGame/Events.h"
+#include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "platform/device/SystemInfo.h"
 
 namespace brimvale {
@@ -109,18 +112,8 @@ void EventCallbacks::onGameStart() {
   if (!cb.Game_GetFlag("Global_GameFinished").truthy()) return;
   // A finished game's HUD shows what it had; only a HUD of an earlier start is there.
   framework_.tandril().performWithDelay(5ms, [this](const platform::TimerEvent&) {
-    auto& c = callbacks();
-    c.HUD_ShowElement("inventoryButton");
-    c.Inventory_Hide();
-    if (c.Game_GetFlag("hasCamera").truthy()) {
-      c.HUD_ShowElement("cameraButton");
-      c.HUD_ShowElement("photoAlbumButton");
-      if (auto* album = c.HUD_GetElement("photoAlbumButton")) album->hideComponent("photoAlbumOpenButton");
-    }
-    if (c.Game_GetFlag("hasRadio").truthy()) c.HUD_ShowElement("radioButton");
-    if (c.Game_GetFlag("hasMap").truthy()) c.HUD_ShowElement("mapButton");
-    c.HUD_ShowElement("homeButton");
-    c.HUD_HideElement("backButton");
+    EpisodeScreen::restoreHudButtons(callbacks());
+    callbacks().HUD_HideElement("backButton");
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,20 +25,19 @@ namespace episode {
 using nlohmann::ordered_json;
 
 struct Session {
-  explicit Session(const harness::TempDir& saves, const char* mode = "final",
-                   const char* device = "desktop") {
-    std::string error;
-    rig = harness::GameRig::create({.saveDir = saves.path(),
-                                    .device = device,
-                                    .game =
-                                        [mode] {
-                                          auto game = brimvale::episodeOne();
-                                          game.tables.buildData["Mode"] = mode;
-                                          return game;
-                                        }},
-                                   error);
-    EXPECT_TRUE(rig) << error;
-    commands = std::make_unique<driver::Commands>(*rig);
+  explicit Session(const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop")
+      : saveDir_(saves.path()), mode_(mode), device_(device) {
+    open();
+  }
+
+  // Closes the game as closing its window does, and starts it again on the same
+  // save folder, at the splash.
+  void reopen() {
+    run("quit");
+    // The old game lets go of the save folder before the new one takes it.
+    commands.reset();
+    rig.reset();
+    open();
   }
 
   ordered_json run(const std::string& line) { return commands->run(line).reply; }
@@ -101,6 +101,26 @@ struct Session {
 
   std::unique_ptr<harness::GameRig> rig;
   std::unique_ptr<driver::Commands> commands;
+
+ private:
+  void open() {
+    std::string error;
+    rig = harness::GameRig::create({.saveDir = saveDir_,
+                                    .device = device_,
+                                    .game =
+                                        [mode = mode_] {
+                                          auto game = brimvale::episodeOne();
+                                          game.tables.buildData["Mode"] = mode;
+                                          return game;
+                                        }},
+                                   error);
+    EXPECT_TRUE(rig) << error;
+    if (rig) commands = std::make_unique<driver::Commands>(*rig);
+  }
+
+  std::filesystem::path saveDir_;
+  std::string mode_;
+  std::string device_;
 };
 
 inline bool contains(const ordered_json& list, const std::string& what) {

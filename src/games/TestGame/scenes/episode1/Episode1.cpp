@@ -12,8 +12,14 @@ std::optional<int> EpisodeServices::playStream(const std::string& name, int loop
 }
 
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services) {
+  registerBookOpen(registry, services);
   registerCloseUpDoor(registry);
+  registerCutscene(registry);
+  registerNewChapter(registry, services);
   registerStartingRoom(registry);
+  registerMattress(registry);
+  registerBathroom(registry);
+  registerCameraPuzzle(registry);
   registerCorridorsAB(registry);
   registerStorageRoom(registry);
   registerPatientRoom1(registry);

@@ -27,8 +27,14 @@ using EpisodeServicesRef = std::shared_ptr<EpisodeServices>;
 void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 // One line per area; each lives in its area's folder.
+void registerBookOpen(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerCloseUpDoor(tandril::SceneCodeRegistry& registry);
+void registerCutscene(tandril::SceneCodeRegistry& registry);
+void registerNewChapter(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerStartingRoom(tandril::SceneCodeRegistry& registry);
+void registerMattress(tandril::SceneCodeRegistry& registry);
+void registerBathroom(tandril::SceneCodeRegistry& registry);
+void registerCameraPuzzle(tandril::SceneCodeRegistry& registry);
 void registerCorridorsAB(tandril::SceneCodeRegistry& registry);
 void registerStorageRoom(tandril::SceneCodeRegistry& registry);
 void registerPowerBoxPuzzle(tandril::SceneCodeRegistry& registry);

@@ -159,6 +159,21 @@ void EpisodeScreen::showHud() {
   callbacks().HUD_Show();
 }
 
+void EpisodeScreen::restoreHudButtons(tandril::Callbacks& cb) {
+  cb.HUD_ShowElement("inventoryButton");
+  cb.Inventory_Hide();
+  if (cb.Game_GetFlag("hasCamera").truthy()) {
+    cb.HUD_ShowElement("cameraButton");
+    cb.HUD_ShowElement("photoAlbumButton");
+    if (tandril::SceneElement* album = cb.HUD_GetElement("photoAlbumButton")) {
+      album->hideComponent("photoAlbumOpenButton");
+    }
+  }
+  if (cb.Game_GetFlag("hasRadio").truthy()) cb.HUD_ShowElement("radioButton");
+  if (cb.Game_GetFlag("hasMap").truthy()) cb.HUD_ShowElement("mapButton");
+  cb.HUD_ShowElement("homeButton");
+}
+
 std::string EpisodeScreen::sceneKey() const {
   if (tandril().getCurrentScene() == &scene()) return tandril().getCurrentSceneKey().value_or("");
   for (const auto& [key, overlay] : tandril().getCurrentOverlayScenes()) {
@@ -174,9 +189,14 @@ std::filesystem::path EpisodeScreen::gameFile(const std::string& file) const {
 
 std::shared_ptr<platform::Picture> EpisodeScreen::drawPicture(const std::string& file, double width,
                                                               double height, double x, double y) const {
+  return drawPictureAt(file, width, height, x + drawnOffset(), y);
+}
+
+std::shared_ptr<platform::Picture> EpisodeScreen::drawPictureAt(const std::string& file, double width,
+                                                                double height, double x, double y) const {
   auto picture = tandril().engine().display().newImage(gameFile(file), width, height, &scene().getVisual());
   if (picture) {
-    picture->x = x + drawnOffset();
+    picture->x = x;
     picture->y = y;
   }
   return picture;

@@ -50,6 +50,10 @@ class EpisodeScreen : public tandril::SceneCode {
   // Restores the HUD if this screen hid it, then the screen's own leaving.
   void cleanUp() final;
 
+  // The HUD's buttons for what the player holds, as they are when no screen hides
+  // any; the inventory bar closed.
+  static void restoreHudButtons(tandril::Callbacks& callbacks);
+
  protected:
   // The screen's own part of leaving; the timers and tweens are already gone.
   virtual void leave() {}
@@ -115,6 +119,9 @@ class EpisodeScreen : public tandril::SceneCode {
   // the tall-screen shift, above the layout.
   std::shared_ptr<platform::Picture> drawPicture(const std::string& file, double width, double height,
                                                  double x = 240, double y = 160) const;
+  // The same at a place that already takes the shift: an element's or a touch's.
+  std::shared_ptr<platform::Picture> drawPictureAt(const std::string& file, double width, double height,
+                                                   double x, double y) const;
   [[nodiscard]] std::filesystem::path gameFile(const std::string& file) const;
 
   // This screen's key, as a main screen or as an open overlay.

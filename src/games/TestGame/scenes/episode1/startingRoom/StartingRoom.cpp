@@ -156,20 +156,8 @@ class StartingRoom final : public EpisodeScreen {
   }
 
   void restoreHudForFreePlay() const {
-    auto& cb = callbacks();
-    cb.HUD_ShowElement("inventoryButton");
-    cb.Inventory_Hide();
-    if (flag("hasCamera")) {
-      cb.HUD_ShowElement("cameraButton");
-      cb.HUD_ShowElement("photoAlbumButton");
-      if (tandril::SceneElement* album = cb.HUD_GetElement("photoAlbumButton")) {
-        album->hideComponent("photoAlbumOpenButton");
-      }
-    }
-    if (flag("hasRadio")) cb.HUD_ShowElement("radioButton");
-    if (flag("hasMap")) cb.HUD_ShowElement("mapButton");
-    cb.HUD_ShowElement("homeButton");
-    cb.HUD_HideElement("backButton");
+    restoreHudButtons(callbacks());
+    callbacks().HUD_HideElement("backButton");
   }
 
   void leave() override {
