@@ -114,5 +114,6 @@ class Player : public episode::Session {
 // The areas, in the order the game is played.
 void opening(Player& player);
 void startingRoom(Player& player);
+void corridorBWing(Player& player);
 
 }  // namespace playthrough
