@@ -179,7 +179,8 @@ TEST(GameData, EveryTextKeySoundAndPictureNamedExists) {
           const auto size = display.imageSize(file);
           if (size && c.contains("width") && c.contains("height") && size->height > 0 && c["height"] > 0) {
             const double drawn = c["width"].get<double>() / c["height"].get<double>();
-            EXPECT_NEAR(drawn / (size->width / size->height), 1, 0.03) << c["path"] << " is drawn out of shape";
+            EXPECT_NEAR(drawn / (size->width / size->height), 1, 0.03)
+                << c["path"] << " is drawn out of shape";
           }
         }
         if (type == "label") {

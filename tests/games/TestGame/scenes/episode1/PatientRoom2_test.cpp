@@ -18,7 +18,8 @@ constexpr auto knob = "ep1_Reception_RadioKnob";
 constexpr auto solvedFlag = "ep1_PatientRoom2_CirclePuzzle_Complete";
 
 // The dials' centres: top, left, right, bottom.
-constexpr std::array<std::array<double, 2>, 4> dials{{{233.5, 106}, {173.4, 164}, {295.1, 164}, {233.5, 226.5}}};
+constexpr std::array<std::array<double, 2>, 4> dials{
+    {{233.5, 106}, {173.4, 164}, {295.1, 164}, {233.5, 226.5}}};
 
 struct PatientRoom2 : ::testing::Test {
   void SetUp() override {
@@ -35,9 +36,7 @@ struct PatientRoom2 : ::testing::Test {
     s->wait(700);
     ASSERT_TRUE(contains(s->state()["overlays"], "Ep1_PatientRoom2_LockBox"));
   }
-  void turnDial(int d) {
-    s->run("tap " + std::to_string(dials[d][0]) + " " + std::to_string(dials[d][1]));
-  }
+  void turnDial(int d) { s->run("tap " + std::to_string(dials[d][0]) + " " + std::to_string(dials[d][1])); }
   // Turns the dials through their positions as an odometer does, one tap at a
   // time, until the box is solved; each dial has three angles.
   void solve() {
@@ -142,7 +141,7 @@ TEST_F(MirrorWall, TheQuoteShowsOnAReleaseNearUprightAfterAnyWholeTurns) {
   const struct {
     double angle;
     bool quote;
-  } cases[] = {{357, true}, {-4, true}, {720, true}, {1085, true}, {-360, true},
+  } cases[] = {{357, true},  {-4, true},   {720, true}, {1085, true},  {-360, true},
                {5.5, false}, {354, false}, {90, false}, {725.5, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.angle);
