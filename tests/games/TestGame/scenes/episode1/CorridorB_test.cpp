@@ -109,6 +109,25 @@ TEST_F(CorridorB, TheCorridorsJoinUpAndEveryWayBackIsTheWayIn) {
   }
 }
 
+// Corridor A speaks half a second after the first arrival, once; leaving before
+// then keeps the words for the next visit.
+TEST_F(CorridorB, CorridorASpeaksOnceOnTheFirstVisitThatLastsHalfASecond) {
+  constexpr auto words = "A corridor. The air is colder out here.";
+  s.run("flag ep1_CorridorA_IntroTextShown false");
+  s.run("jump Ep1_CorridorA");
+  s.wait(300);
+  EXPECT_FALSE(contains(s.state()["texts"], words));
+  enter("Ep1_CorridorB");
+  EXPECT_FALSE(s.flag("ep1_CorridorA_IntroTextShown"));
+  enter("Ep1_CorridorA");
+  EXPECT_TRUE(contains(s.state()["texts"], words));
+  EXPECT_TRUE(s.flag("ep1_CorridorA_IntroTextShown"));
+  s.wait(3000);
+  enter("Ep1_CorridorB");
+  enter("Ep1_CorridorA");
+  EXPECT_FALSE(contains(s.state()["texts"], words));
+}
+
 TEST_F(CorridorB, TheReaderWantsTheCardAndASwipeOfMoreThanTwentyUnits) {
   enter("Ep1_CorridorB_SwipeDoor_SwipeBox");
   swipe(40);
