@@ -46,6 +46,15 @@ class PatientRoom2 final : public EpisodeScreen {
                      flag("ep1_PatientRoom2_MirrorWall_PaintingOnWall"))) {
       painting->alpha = 1;
     }
+    knobDue_ = true;
+  }
+
+  // A box solved just before a quit hands its knob over here, on the first frame
+  // after entry: on Continue the inventory is rebuilt from the save after the
+  // room has loaded, and would drop an item added in the load.
+  void update() override {
+    if (!knobDue_) return;
+    knobDue_ = false;
     handOverKnob(callbacks());
   }
 
@@ -56,6 +65,9 @@ class PatientRoom2 final : public EpisodeScreen {
     callbacks().Core_LoadOverlayScene("Ep1_PatientRoom3_BookOpen", tandril::OverlayEffect::Crossfade,
                                       std::nullopt, "SceneCode", true);
   }
+
+ private:
+  bool knobDue_ = false;
 };
 
 class Desk final : public EpisodeScreen {

@@ -38,6 +38,13 @@ class StorageRoom final : public EpisodeScreen {
   }
 };
 
+// The opened power box: its content is all layout; only its way back is code.
+class PowerBox final : public EpisodeScreen {
+ public:
+  using EpisodeScreen::EpisodeScreen;
+  void load(const tandril::Value&) override { setBackTarget(roomKey); }
+};
+
 class LockBox final : public EpisodeScreen {
  public:
   using EpisodeScreen::EpisodeScreen;
@@ -108,6 +115,7 @@ class LockBox final : public EpisodeScreen {
 void registerStorageRoom(tandril::SceneCodeRegistry& registry) {
   registry.add<StorageRoom>("scenes.episode1.storageRoom.main");
   registry.add<LockBox>("scenes.episode1.storageRoom.lockBoxPuzzle.main");
+  registry.add<PowerBox>("scenes.episode1.storageRoom.powerBox.main");
   registerPowerBoxPuzzle(registry);
 }
 
