@@ -70,17 +70,13 @@ class Player : public episode::Session {
     wait(300);
   }
 
+  // Picks the item in the bar once the screen takes touches.
   void select(const std::string& item) {
-    auto icons = state()["icons"];
-    if (!icons.contains(item)) {
-      press("inventoryButton");
-      wait(600);
-      icons = state()["icons"];
+    for (int waited = 0; state()["inputOpen"] != true; waited += 100) {
+      require(waited < 3000, "the screen never took touches");
+      wait(100);
     }
-    require(icons.contains(item), item + " is not in the bar");
-    run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
-        std::to_string(icons[item][1].get<double>()));
-    wait(100);
+    require(Session::select(item), item + " is not in the bar");
   }
 
   // Closes the window and chooses Continue: the game goes on where it was, with

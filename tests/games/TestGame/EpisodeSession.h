@@ -75,8 +75,9 @@ struct Session {
     return true;
   }
 
-  // Opens the bar when needed, picks the item's icon and touches the element.
-  bool use(const std::string& item, const std::string& name) {
+  // Picks the item's icon in the bar, opening the bar first when need be. False
+  // when the item is not there to pick.
+  bool select(const std::string& item) {
     auto icons = state()["icons"];
     if (!icons.contains(item)) {
       if (!touch("inventoryButton")) return false;
@@ -87,8 +88,11 @@ struct Session {
     run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
         std::to_string(icons[item][1].get<double>()));
     wait(100);
-    return touch(name);
+    return true;
   }
+
+  // Picks the item and touches the element with it.
+  bool use(const std::string& item, const std::string& name) { return select(item) && touch(name); }
 
   // From the splash through the title to the menu's New Game.
   void newGame() {

@@ -22,18 +22,6 @@ struct CorridorB : ::testing::Test {
     s.run("jump " + key);
     s.wait(700);
   }
-  void select(const std::string& item) {
-    auto icons = s.state()["icons"];
-    if (!icons.contains(item)) {
-      ASSERT_TRUE(s.touch("inventoryButton"));
-      s.wait(600);
-      icons = s.state()["icons"];
-    }
-    ASSERT_TRUE(icons.contains(item)) << item;
-    s.run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
-          std::to_string(icons[item][1].get<double>()));
-    s.wait(100);
-  }
   // A drag across the reader by dx units, from inside its face.
   void swipe(double dx) {
     s.run("down 220 100");
@@ -135,13 +123,13 @@ TEST_F(CorridorB, TheReaderWantsTheCardAndASwipeOfMoreThanTwentyUnits) {
 
   s.run("give " + std::string(card));
   s.run("give ep1_Token");
-  select("ep1_Token");
+  ASSERT_TRUE(s.select("ep1_Token"));
   swipe(40);
   EXPECT_TRUE(contains(s.state()["texts"], "A card reader. I need a card to swipe."));
   EXPECT_FALSE(s.flag("ep1_CorridorB_SwipeDoor_Unlocked"));
   s.wait(1500);
 
-  select(card);
+  ASSERT_TRUE(s.select(card));
   swipe(20);
   auto state = s.state();
   EXPECT_TRUE(contains(state["sounds"], "genericPuzzleFail"));
@@ -150,7 +138,7 @@ TEST_F(CorridorB, TheReaderWantsTheCardAndASwipeOfMoreThanTwentyUnits) {
   EXPECT_TRUE(state["selected"].is_null()) << "each swipe puts the card down";
   s.wait(1500);
 
-  select(card);
+  ASSERT_TRUE(s.select(card));
   swipe(21);
   state = s.state();
   EXPECT_TRUE(contains(state["sounds"], "keyCardSwipe"));
@@ -184,7 +172,7 @@ TEST_F(CorridorB, TheUnlockedDoorLeadsOnUnlessThePowerIsOff) {
   s.wait(700);
   ASSERT_EQ(s.scene(), "Ep1_CorridorB_SwipeDoor_SwipeBox");
   s.run("give " + std::string(card));
-  select(card);
+  ASSERT_TRUE(s.select(card));
   swipe(60);
   const auto state = s.state();
   EXPECT_TRUE(contains(state["texts"], "The scanner doesn't work without power"));

@@ -30,18 +30,8 @@ struct Visit {
     ASSERT_EQ(s.scene(), "Ep1_StartingRoom_Matress");
   }
 
-  // Picks the item from the bar, opening the bar first if need be.
   void select(const std::string& item) {
-    auto icons = s.state()["icons"];
-    if (!icons.contains(item)) {
-      ASSERT_TRUE(s.touch("inventoryButton"));
-      s.wait(600);
-      icons = s.state()["icons"];
-    }
-    ASSERT_TRUE(icons.contains(item));
-    s.run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
-          std::to_string(icons[item][1].get<double>()));
-    s.wait(100);
+    ASSERT_TRUE(s.select(item)) << item;
     ASSERT_EQ(s.state()["selected"], item);
   }
 

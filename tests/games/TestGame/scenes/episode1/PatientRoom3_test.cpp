@@ -35,18 +35,6 @@ struct PatientRoom3 : ::testing::Test {
     s.run("tap " + std::to_string(39 + 67 * (book - 1)) + " 125");
     s.wait(400);
   }
-  void select(const std::string& item) {
-    auto icons = s.state()["icons"];
-    if (!icons.contains(item)) {
-      ASSERT_TRUE(s.touch("inventoryButton"));
-      s.wait(600);
-      icons = s.state()["icons"];
-    }
-    ASSERT_TRUE(icons.contains(item)) << item;
-    s.run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
-          std::to_string(icons[item][1].get<double>()));
-    s.wait(100);
-  }
   // The lower part of book b of a shelf, below any message, in the shot's pixels.
   platform::Box bookBox(const platform::Bitmap& shot, int book) {
     const double sx = shot.width() / 480.0, sy = shot.height() / 320.0;
@@ -128,7 +116,7 @@ TEST_F(PatientRoom3, TheMissingBookIsUnseenUntilPutBack) {
   enterShelf("\"3\"");
   const auto gap = s.rig->shot();
   touchBook(3);
-  select("ep1_Token");
+  ASSERT_TRUE(s.select("ep1_Token"));
   touchBook(3);
   EXPECT_FALSE(s.flag("ep1_PatientRoom3_SpecialBookcase_BookReplaced"));
   EXPECT_LT(meanDifference(*gap, *s.rig->shot(), bookBox(*gap, 3)), 1) << "still a gap";
@@ -136,7 +124,7 @@ TEST_F(PatientRoom3, TheMissingBookIsUnseenUntilPutBack) {
   enter("Ep1_PatientRoom3");
   enterShelf("\"3\"");
   EXPECT_LT(meanDifference(*gap, *s.rig->shot(), bookBox(*gap, 3)), 1) << "unseen on a later visit too";
-  select("ep1_Book");
+  ASSERT_TRUE(s.select("ep1_Book"));
   touchBook(3);
   auto state = s.state();
   EXPECT_TRUE(state["flags"]["ep1_PatientRoom3_SpecialBookcase_BookReplaced"]);
@@ -157,7 +145,7 @@ TEST_F(PatientRoom3, TheLastRightShelfOpensTheBookcaseAsAPassage) {
   s.run("give ep1_Book");
   enterShelf("\"3\"");
   EXPECT_FALSE(s.flag("ep1_PatientRoom3_SpecialBookcase_Completed"));
-  select("ep1_Book");
+  ASSERT_TRUE(s.select("ep1_Book"));
   touchBook(3);
   auto state = s.state();
   EXPECT_TRUE(contains(state["texts"], "That's it. Something gave way."));
