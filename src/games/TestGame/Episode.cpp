@@ -20,7 +20,7 @@ const std::vector<std::string> menuSettings{"Global_BrightnessLevel", "Global_Mu
 
 }  // namespace
 
-tandril::GameDefinition episodeOne() {
+tandril::GameDefinition episodeOne(HookForm hooks) {
   tandril::GameDefinition game;
   game.name = "TestGame";
   game.tables = {.appData = config::appData(), .buildData = config::buildData()};
@@ -31,14 +31,15 @@ tandril::GameDefinition episodeOne() {
   registerPhotoAlbum(game.registry);
   auto services = std::make_shared<EpisodeServices>();
   registerEpisodeOne(game.registry, services);
-  game.data = [services](tandril::Framework& framework) {
+  game.data = [services, hooks](tandril::Framework& framework) {
     services->framework = &framework;
     tandril::GameData data;
     data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());
     data.inventory = config::inventoryTable();
     data.overlays = [&framework](const std::string& name) { return framework.resources().getOverlay(name); };
-    data.makeEventCallbacks = [&framework](tandril::Tandril&) -> std::unique_ptr<tandril::EventCallbacks> {
-      return std::make_unique<EventCallbacks>(framework);
+    data.makeEventCallbacks = [&framework,
+                               hooks](tandril::Tandril&) -> std::unique_ptr<tandril::EventCallbacks> {
+      return std::make_unique<EventCallbacks>(framework, hooks);
     };
     data.frontEndFlags = menuSettings;
     return data;

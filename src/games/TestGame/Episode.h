@@ -3,9 +3,10 @@
 #pragma once
 
 #include "Tandril/Framework.h"
+#include "games/TestGame/EventCallbacks.h"
 
 namespace brimvale {
 
-[[nodiscard]] tandril::GameDefinition episodeOne();
+[[nodiscard]] tandril::GameDefinition episodeOne(HookForm hooks = HookForm::Live);
 
 }  // namespace brimvale

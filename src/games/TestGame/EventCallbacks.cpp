@@ -157,8 +157,9 @@ void EventCallbacks::onGameReset() {
   cb.Game_SetFlag("Global_MusicPlaying", false);
   endPlayOnlyState(cb);
   const auto& services = framework_.tandril().services();
-  const std::string backdrop =
-      services.system.platform() == "html5" ? "mainMenuBack.png" : "mainMenuBack.jpg";
+  const std::string backdrop = services.system.platform() == "html5" && form_ == HookForm::Live
+                                   ? "mainMenuBack.png"
+                                   : "mainMenuBack.jpg";
   std::error_code ignored;
   std::filesystem::remove(services.directories.path(backdrop, platform::Directory::Documents), ignored);
   deletePhotos();

@@ -29,9 +29,16 @@ void fadeInBackgroundTracks(tandril::Framework& framework, std::vector<std::stri
 // Gives each settings flag its default when it is unset.
 void fillDefaultSettings(tandril::Callbacks& callbacks);
 
+// The hooks come in two forms. The older one, kept as a setting of the same code,
+// deletes the menu backdrop as a .jpg on every platform, lays the UV torch's tint
+// centred on the content origin with no tall-screen offset, and keeps the torch
+// within one set of limits on every display.
+enum class HookForm { Live, Older };
+
 class EventCallbacks final : public tandril::EventCallbacks {
  public:
-  explicit EventCallbacks(tandril::Framework& framework) : framework_(framework) {}
+  explicit EventCallbacks(tandril::Framework& framework, HookForm form = HookForm::Live)
+      : framework_(framework), form_(form) {}
 
   void onGameStart() override;
   void onGameEnd() override;
@@ -81,6 +88,7 @@ class EventCallbacks final : public tandril::EventCallbacks {
   }
 
   tandril::Framework& framework_;
+  HookForm form_;
   platform::TimerHandle nightVisionTimer_;
   std::shared_ptr<const platform::Mask> mask_;
   bool isRemovingHurtOverlay_ = false;

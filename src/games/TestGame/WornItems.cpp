@@ -225,11 +225,12 @@ bool EventCallbacks::selectTorch() {
   auto& tandril = framework_.tandril();
   auto& display = tandril.engine().display();
   auto& group = scene->getVisual();
-  const bool tall = tandril.isTallNonAndroidDisplay();
+  const bool live = form_ == HookForm::Live;
+  const bool tall = live && tandril.isTallNonAndroidDisplay();
   uvLayer_ = display.newRect(480, 320, &group);
   uvLayer_->setFillColor(platform::Color::bytes(0, 0, 255));
   uvLayer_->alpha = 0.2;
-  uvLayer_->anchorX = uvLayer_->anchorY = 0;
+  if (live) uvLayer_->anchorX = uvLayer_->anchorY = 0;
   uvLayer_->x = tall ? 43.5 : 0;
   uvLayer_->y = 0;
   litGroup_ = scene->visualRef();

@@ -25,8 +25,9 @@ namespace episode {
 using nlohmann::ordered_json;
 
 struct Session {
-  explicit Session(const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop")
-      : saveDir_(saves.path()), mode_(mode), device_(device) {
+  explicit Session(const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop",
+                   brimvale::HookForm hooks = brimvale::HookForm::Live)
+      : saveDir_(saves.path()), mode_(mode), device_(device), hooks_(hooks) {
     open();
   }
 
@@ -112,8 +113,8 @@ struct Session {
     rig = harness::GameRig::create({.saveDir = saveDir_,
                                     .device = device_,
                                     .game =
-                                        [mode = mode_] {
-                                          auto game = brimvale::episodeOne();
+                                        [mode = mode_, hooks = hooks_] {
+                                          auto game = brimvale::episodeOne(hooks);
                                           game.tables.buildData["Mode"] = mode;
                                           return game;
                                         }},
@@ -125,6 +126,7 @@ struct Session {
   std::filesystem::path saveDir_;
   std::string mode_;
   std::string device_;
+  brimvale::HookForm hooks_;
 };
 
 inline bool contains(const ordered_json& list, const std::string& what) {

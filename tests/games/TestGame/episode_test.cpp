@@ -277,6 +277,50 @@ TEST(EpisodeWornItems, TheTorchMaskFollowsADragAndGoesWithTheTorch) {
   EXPECT_EQ(group.numChildren(), children - 1);
 }
 
+// The hooks' older form is the live code with three settings changed: that a reset
+// on the web also deletes a .jpg menu backdrop (the framework deletes the
+// platform's own), where the torch's tint lies, and how far right the torch
+// reaches on a tall screen.
+TEST(EpisodeHookForms, TheOlderFormDiffersOnlyInBackdropTintAndTorchReach) {
+  const struct {
+    brimvale::HookForm form;
+    bool keepsJpg;
+    double tintAnchor, tintX, reach;
+  } cases[] = {
+      {brimvale::HookForm::Live, true, 0, 43.5, 467},
+      {brimvale::HookForm::Older, false, 0.5, 0, 380},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form == brimvale::HookForm::Live ? "live" : "older");
+    {
+      harness::TempDir saves;
+      Session web(saves, "final", "web", c.form);
+      const auto documents = web.rig->app().directories().path("", platform::Directory::Documents);
+      std::ofstream(documents / "mainMenuBack.jpg") << "x";
+      std::ofstream(documents / "mainMenuBack.png") << "x";
+      web.callbacks().Game_Reset();
+      EXPECT_EQ(std::filesystem::exists(documents / "mainMenuBack.jpg"), c.keepsJpg);
+      EXPECT_FALSE(std::filesystem::exists(documents / "mainMenuBack.png"));
+    }
+    harness::TempDir saves;
+    Session tall(saves, "final", "tall-phone", c.form);
+    tall.run("jump Ep1_StartingRoom");
+    tall.callbacks().Game_Prepare();
+    tall.framework().tandril().engine().events().dispatch(tandril::GameStartedEvent{});
+    tall.run("give uvTorch");
+    tall.game().getEventCallbacks()->onInventoryItemSelected(
+        tall.callbacks().Inventory_GetItem(brimvale::items::uvTorch), false);
+    auto& group = tall.callbacks().Core_GetCurrentScene()->getVisual();
+    ASSERT_FALSE(group.children().empty());
+    const auto& tint = *group.children().back();
+    EXPECT_EQ(std::pair(tint.anchorX, tint.anchorY), std::pair(c.tintAnchor, c.tintAnchor));
+    EXPECT_EQ(tint.x, c.tintX);
+    tall.run("down 240 160");
+    tall.run("move 600 160");
+    EXPECT_EQ(group.maskX, c.reach);
+  }
+}
+
 // Wearing the glasses through a scene change hurts: the picture, the cry, the line.
 TEST(EpisodeWornItems, ChangingSceneInTheGlassesHurts) {
   harness::TempDir saves;
