@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,9 +26,12 @@ namespace episode {
 using nlohmann::ordered_json;
 
 struct Session {
-  explicit Session(const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop",
-                   brimvale::HookForm hooks = brimvale::HookForm::Live)
-      : saveDir_(saves.path()), mode_(mode), device_(device), hooks_(hooks) {
+  // The game is episode 1 as shipped unless `make` gives another form of it.
+  using GameMaker = std::function<tandril::GameDefinition()>;
+  explicit Session(
+      const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop",
+      GameMaker make = [] { return brimvale::episodeOne(); })
+      : saveDir_(saves.path()), mode_(mode), device_(device), make_(std::move(make)) {
     open();
   }
 
@@ -113,8 +117,8 @@ struct Session {
     rig = harness::GameRig::create({.saveDir = saveDir_,
                                     .device = device_,
                                     .game =
-                                        [mode = mode_, hooks = hooks_] {
-                                          auto game = brimvale::episodeOne(hooks);
+                                        [mode = mode_, make = make_] {
+                                          auto game = make();
                                           game.tables.buildData["Mode"] = mode;
                                           return game;
                                         }},
@@ -126,7 +130,7 @@ struct Session {
   std::filesystem::path saveDir_;
   std::string mode_;
   std::string device_;
-  brimvale::HookForm hooks_;
+  GameMaker make_;
 };
 
 inline bool contains(const ordered_json& list, const std::string& what) {

@@ -294,7 +294,7 @@ TEST(EpisodeHookForms, TheOlderFormDiffersOnlyInBackdropTintAndTorchReach) {
     SCOPED_TRACE(c.form == brimvale::HookForm::Live ? "live" : "older");
     {
       harness::TempDir saves;
-      Session web(saves, "final", "web", c.form);
+      Session web(saves, "final", "web", [&] { return brimvale::episodeOne(c.form); });
       const auto documents = web.rig->app().directories().path("", platform::Directory::Documents);
       std::ofstream(documents / "mainMenuBack.jpg") << "x";
       std::ofstream(documents / "mainMenuBack.png") << "x";
@@ -303,7 +303,7 @@ TEST(EpisodeHookForms, TheOlderFormDiffersOnlyInBackdropTintAndTorchReach) {
       EXPECT_FALSE(std::filesystem::exists(documents / "mainMenuBack.png"));
     }
     harness::TempDir saves;
-    Session tall(saves, "final", "tall-phone", c.form);
+    Session tall(saves, "final", "tall-phone", [&] { return brimvale::episodeOne(c.form); });
     tall.run("jump Ep1_StartingRoom");
     tall.callbacks().Game_Prepare();
     tall.framework().tandril().engine().events().dispatch(tandril::GameStartedEvent{});

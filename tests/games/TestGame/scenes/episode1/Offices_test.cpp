@@ -155,6 +155,60 @@ TEST_F(Offices, TheGlassesAloneShowTheInkOnPageOne) {
   EXPECT_GT(harness::meanDifference(*plain, *s.rig->shot()), 0.5);
 }
 
+// The older single-screen file pages, which only a scene row of their own reaches:
+// one overlay whose tabs lay each sheet over the offices, and whose glasses clue
+// belongs to page 1 alone.
+TEST(OfficesOlderFiles, TabsSwapTheSheetInPlaceAndOnlyPageOneKeepsTheClue) {
+  harness::TempDir saves;
+  Session s(saves, "final", "desktop", [] {
+    auto game = brimvale::episodeOne();
+    game.data = [make = game.data](tandril::Framework& framework) {
+      auto data = make(framework);
+      data.scenes["Ep1_Offices_Cabinet_Files"] = {"scenes.episode1.offices.cabinet.files.main",
+                                                  "scenes/episode1/offices/cabinet/files/layout.dat"};
+      return data;
+    };
+    return game;
+  });
+  s.newGame();
+  s.run("jump Ep1_Offices");
+  s.wait(800);
+  {
+    s.callbacks().Core_LoadOverlayScene("Ep1_Offices_Cabinet_Files", tandril::OverlayEffect::None,
+                                        std::nullopt, "SceneCode", true);
+    s.wait(500);
+  }
+  const auto shown = [&] { return s.callbacks().Core_IsOverlaySceneLoaded("Ep1_Offices_Cabinet_Files"); };
+  ASSERT_TRUE(shown());
+  auto f = s.flags();
+  EXPECT_EQ(f["Ep1_Offices_Cabinet_Files_CurrentPage"], "page1");
+  EXPECT_EQ(f["previousScreen"]["isOverlay"], true);
+  EXPECT_EQ(f["previousScreen"]["overlayName"], "Ep1_Offices_Cabinet_Files");
+  EXPECT_TRUE(s.element("clue")["point"].is_null()) << "the glasses are off";
+  EXPECT_TRUE(s.state()["missing"].empty()) << s.state()["missing"];
+
+  const auto sheet = s.rig->shot();
+  ASSERT_TRUE(s.touch("page3"));
+  s.wait(100);
+  EXPECT_EQ(s.flags()["Ep1_Offices_Cabinet_Files_CurrentPage"], "page3");
+  EXPECT_GT(harness::meanDifference(*sheet, *s.rig->shot()), 5) << "another sheet lies there";
+  EXPECT_FALSE(s.touch("clue"));
+
+  s.run("flag Ep1_SpecialGlasses_On true");
+  ASSERT_TRUE(s.touch("page1"));
+  s.wait(100);
+  EXPECT_FALSE(s.element("clue")["point"].is_null()) << "page 1 shows its clue through the glasses";
+  ASSERT_TRUE(s.touch("page2"));
+  s.wait(100);
+  EXPECT_TRUE(s.element("clue")["point"].is_null()) << "behind the sheet, out of the glasses' reach";
+
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(800);
+  EXPECT_FALSE(shown());
+  EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_Offices");
+  EXPECT_FALSE(s.flags()["previousScreen"].contains("isOverlay"));
+}
+
 TEST_F(Offices, TheDesktopDreamsWhenLeftAloneAndWakesAtATouch) {
   enter("Ep1_Offices_ComputerDesk_ComputerScreen_Desktop");
   const auto awake = s.rig->shot();

@@ -146,10 +146,75 @@ class FilePage final : public OfficeScreen {
   bool exitingScreen_ = true;
 };
 
+// The older design of the file pages, kept beside them and loaded by no scene key:
+// one overlay over the offices, whose tabs `page1` to `page4` lay the whole sheet
+// over the screen in place of the last. Only on page 1 does the glasses' clue keep
+// its part (on the other tabs it is renamed out of the glasses' reach and sent
+// behind the sheet). No sounds, no cutscene, no lighting.
+class SingleScreenFiles final : public EpisodeScreen {
+ public:
+  explicit SingleScreenFiles(tandril::Scene& scene) : EpisodeScreen(scene) {
+    if (callbacks().Game_GetFlag(pageFlag).isNil()) setFlag(pageFlag, "page1");
+  }
+
+  void load(const tandril::Value&) override {
+    setOverlayBackTarget("Ep1_Offices");
+    showTab(storedTab());
+  }
+
+  void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
+                           platform::DisplayObject*) override {
+    if (!isTab(e.name)) return;
+    setFlag(pageFlag, e.name);
+    showTab(e.name);
+  }
+
+ private:
+  static bool isTab(const std::string& name) {
+    return name == "page1" || name == "page2" || name == "page3" || name == "page4";
+  }
+
+  // The tab stored by this design, or the page stored by the live one.
+  std::string storedTab() const {
+    const tandril::Value stored = callbacks().Game_GetFlag(pageFlag);
+    if (stored.isString() && isTab(stored.asString())) return stored.asString();
+    return "page" + std::to_string(storedPage(callbacks()));
+  }
+
+  void showTab(const std::string& tab) {
+    if (page_) page_->removeSelf();
+    page_ = drawPicture("scenes/episode1/offices/cabinet/files/" + tab + ".jpg", 482, 361);
+    if (tandril::SceneElement* clue = element("clue"); clue && !clue->components().empty()) {
+      const bool first = tab == "page1";
+      for (const auto& c : clue->components()) {
+        if (c->name == "secret" || c->name == "secretRENAMED") c->name = first ? "secret" : "secretRENAMED";
+      }
+      if (first) {
+        clue->showComponent("secret");
+        hideSecretsUnlessGlassesOn();
+        clue->getVisual()->toFront();
+      } else {
+        clue->getVisual()->toBack();
+      }
+    }
+    for (const char* name : {"page1", "page2", "page3", "page4"}) {
+      if (tandril::SceneElement* e = element(name)) e->getVisual()->toFront();
+    }
+  }
+
+  void leave() override {
+    if (page_) page_->removeSelf();
+    setBackTarget("Ep1_Offices");
+  }
+
+  std::shared_ptr<platform::Picture> page_;
+};
+
 }  // namespace
 
 void registerCabinet(tandril::SceneCodeRegistry& registry) {
   registry.add<Cabinet>("scenes.episode1.offices.cabinet.main");
+  registry.add<SingleScreenFiles>("scenes.episode1.offices.cabinet.files.main");
   for (int page = 1; page <= 4; ++page) {
     registry.add("scenes.episode1.offices.cabinet.files.page" + std::to_string(page) + ".main",
                  tandril::SceneCodeRegistry::defaultClass,
