@@ -76,6 +76,13 @@ class PinLockRoom final : public EpisodeScreen {
   }
 
  private:
+  // A keypad belongs to this room: however the room is left, also by the change
+  // after the third code with a keypad opened again meanwhile, it goes too, or it
+  // would stay over every later screen.
+  void leave() override {
+    if (callbacks().Core_IsOverlaySceneLoaded(keypadKey)) callbacks().Core_RemoveOverlayScene(keypadKey);
+  }
+
   void updateLightVisuals() const {
     if (!lampA_) return;
     for (tandril::SceneElement* lock : scene().getElementsWithComponent("pinLock")) {
@@ -216,10 +223,9 @@ class Keypad final : public EpisodeScreen {
     setFlag("ep1_PinlockRoom_AllPinUnlocked");
     info("Ep1_Generic_YouUnlockedTheDoor", Millis{1000});
     callbacks().Core_RemoveOverlayScene(keypadKey, tandril::OverlayEffect::Crossfade);
-    // The room's timer, which outlives this keypad. A keypad opened again in the
-    // meantime goes with the room, or it would stay over every later screen.
+    // The room's timer, which outlives this keypad; a keypad opened again in the
+    // meantime goes with the room.
     tandril().performWithDelay(Millis{1500}, [&cb = callbacks()](const platform::TimerEvent&) {
-      if (cb.Core_IsOverlaySceneLoaded(keypadKey)) cb.Core_RemoveOverlayScene(keypadKey);
       cb.Core_ChangeScene("Ep1_WaitingRoom", tandril::SceneEffect::Crossfade);
     });
   }
