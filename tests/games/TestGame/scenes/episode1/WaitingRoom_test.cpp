@@ -335,3 +335,30 @@ TEST_F(PinLocks, AKeypadWithNoLockNamedIsLockAs) {
 }
 
 }  // namespace
+
+namespace {
+
+// The keypad's buttons sit over its picture on every display: raised 5 units, and
+// on a tall phone's screen taken back from the framework's shift.
+TEST(PinLockKeypad, TheButtonsLieOverTheKeypadOnEveryDisplay) {
+  double x[2] = {0, 0};
+  int i = 0;
+  for (const char* device : {"desktop", "tall-phone"}) {
+    SCOPED_TRACE(device);
+    harness::TempDir saves;
+    Session s(saves, "final", device);
+    s.newGame();
+    s.run("jump Ep1_PinlockRoom");
+    s.wait(700);
+    ASSERT_TRUE(s.touch("pinLockA"));
+    s.wait(700);
+    const auto five = s.element("5");
+    ASSERT_FALSE(five.is_null());
+    EXPECT_DOUBLE_EQ(five["y"].get<double>(), 155 - 20 - 21);
+    x[i++] = five["x"].get<double>();
+  }
+  EXPECT_DOUBLE_EQ(x[0], 240 - 21.5);
+  EXPECT_NEAR(x[1], x[0], 0.5);
+}
+
+}  // namespace

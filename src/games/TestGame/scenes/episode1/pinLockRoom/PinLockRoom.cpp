@@ -106,8 +106,9 @@ class Keypad final : public EpisodeScreen {
   void load(const tandril::Value&) override {
     updateLightVisual();
     platform::Group& group = scene().getVisual();
-    keypad_ = drawPicture(std::string(imageFolder) + "pinLock.png", 480, 360);
-    letter_ = drawPicture(std::string(imageFolder) + lock_->letterPicture, 26, 29, 240, 160 - 145);
+    // Drawn where the content is on every display; the buttons are brought over it.
+    keypad_ = drawPictureAt(std::string(imageFolder) + "pinLock.png", 480, 360, 240, 160);
+    letter_ = drawPictureAt(std::string(imageFolder) + lock_->letterPicture, 26, 29, 240, 160 - 145);
     if (keypad_) {
       keypad_->removeSelf();
       group.insert(0, keypad_);
