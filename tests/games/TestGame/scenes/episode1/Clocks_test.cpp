@@ -249,3 +249,43 @@ TEST_F(Clocks, TheOlderCloseUpFindsItsWayBack) {
 }
 
 }  // namespace
+
+namespace {
+
+using episode::Session;
+
+// The revised close-up, which no screen opens: it fills in every unset time, shows
+// a minute stored past the hour as the mark it stands at, and asks for exactly the
+// same time at every release.
+TEST(RevisedClock, HoldsToTheExactTimeAndToTheDial) {
+  harness::TempDir saves;
+  Session s(saves);
+  s.newGame();
+  s.run("flag ep1_Clock_ActiveIndex 1");
+  s.run("flag ep1_Clock1_Hour 10");
+  s.run("flag ep1_Clock1_Minute 72");
+  s.run("jump Ep1_ClockRedux");
+  s.wait(700);
+  auto flags = s.flags();
+  EXPECT_EQ(flags["ep1_Clock2_Hour"], 4);
+  EXPECT_EQ(flags["ep1_Clock2_Minute"], 30);
+  EXPECT_DOUBLE_EQ(s.element("minuteHand")["rotation"].get<double>(), 6 * 12 - 180);
+
+  s.run("flag ep1_Clock2_Hour 10");
+  s.run("flag ep1_Clock2_Minute 10");
+  // A touch and release on the minute hand at twelve past: two minutes out.
+  const double a = 72 * 3.14159265358979 / 180;
+  const std::string at =
+      std::to_string(240 + 100 * std::sin(a)) + " " + std::to_string(160 - 100 * std::cos(a));
+  s.run("down " + at);
+  s.run("up " + at);
+  s.wait(50);
+  EXPECT_FALSE(s.flag("Ep1_ClockTimesCorrect"));
+  s.run("jump Ep1_WaitingRoom");
+  s.wait(700);
+  flags = s.flags();
+  EXPECT_EQ(flags["ep1_Clock1_Minute"], 12);
+  EXPECT_EQ(flags["previousScreen"]["name"], "Ep1_CorridorB_Middle");
+}
+
+}  // namespace
