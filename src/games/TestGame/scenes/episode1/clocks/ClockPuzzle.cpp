@@ -61,6 +61,10 @@ class ClockPuzzle final : public EpisodeScreen {
     }
   }
 
+  tandril::ItemUse onItemUse(const tandril::ItemRef&, tandril::SceneElement&, double, double) override {
+    return tandril::ItemUse::NoEffect;
+  }
+
  private:
   // The key that a hotspot turns: "1" or "2".
   static std::string keyName(const tandril::SceneElement& hotspot) {
