@@ -94,6 +94,24 @@ TEST_F(Clocks, TheWaitingRoomClockStartsAtHalfPastFourAndClicksMarkByMark) {
   EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_Reception");
 }
 
+// The hands' time is kept at their release: a game closed in the close-up goes on
+// with the clock as it was left.
+TEST_F(Clocks, AGameClosedInTheCloseUpKeepsTheHandsWhereTheyWere) {
+  s.run("flag ep1_Game_HasBeenStarted true");
+  enter("Ep1_RealClock");
+  drag(180, 210, 100, 1);
+  ASSERT_EQ(minuteShown(), 35);
+  s.reopen();
+  s.wait(3000);
+  s.run("tap 240 160");
+  s.wait(2000);
+  ASSERT_TRUE(s.touch("continueButton"));
+  s.wait(2000);
+  ASSERT_EQ(s.scene(), "Ep1_RealClock");
+  EXPECT_EQ(minuteShown(), 35);
+  EXPECT_EQ(s.flags()["ep1_Clock2_Minute"], 35);
+}
+
 // The hour hand rests on the mark at or behind it: 29 degrees on stays, 30 moves
 // on, and any way back drops an hour.
 TEST_F(Clocks, TheHourHandMovesOnAtTheNextMarkAndBackAtOnce) {

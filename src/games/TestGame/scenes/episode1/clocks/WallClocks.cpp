@@ -181,7 +181,10 @@ class WallClock : public EpisodeScreen {
     return {number(clocks::hourFlag(i), fallback.hour), number(clocks::minuteFlag(i), fallback.minute)};
   }
 
-  void afterRelease() const {
+  // The time is kept at every release too, not only on leaving: a game closed in
+  // the close-up would otherwise lose the hands' new places.
+  void afterRelease() {
+    storeShownTime();
     if (form_ == Form::Revised) {
       exactRule();
     } else {
@@ -204,7 +207,7 @@ class WallClock : public EpisodeScreen {
     setFlag(timesCorrect, shown.hour == rest.hour && shown.minute == rest.minute);
   }
 
-  void leave() override {
+  void storeShownTime() {
     if (!hour_.element || !minute_.element) return;
     const Time t = getTime();
     const std::string prefix = "ep1_Clock" + std::to_string(index_) + "_";
@@ -212,6 +215,11 @@ class WallClock : public EpisodeScreen {
     setFlag(prefix + "minuteHand_Rotation", minute_.element->rotation);
     setFlag(clocks::hourFlag(index_), t.hour);
     setFlag(clocks::minuteFlag(index_), t.minute);
+  }
+
+  void leave() override {
+    if (!hour_.element || !minute_.element) return;
+    storeShownTime();
     if (form_ == Form::Revised) exactRule();
     if (form_ == Form::Real || isMainScreen()) return;
     // The room below has its own way back again once the close-up is gone.
