@@ -16,6 +16,7 @@
 #include "Tandril/Utils.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/StoredIndex.h"
 #include "games/TestGame/scenes/episode1/clocks/ClockTime.h"
 #include "platform/display/Stage.h"
 
@@ -37,8 +38,8 @@ class WallClock : public EpisodeScreen {
   WallClock(tandril::Scene& scene, Form form) : EpisodeScreen(scene), form_(form) {}
 
   void load(const tandril::Value&) override {
-    const tandril::Value active = callbacks().Game_GetFlag("ep1_Clock_ActiveIndex");
-    index_ = active.isNumber() && active.asNumber() == 2 ? 2 : 1;
+    // The clock's number names its flags and its face: anything but clock 2 is clock 1.
+    index_ = storedIndex(callbacks().Game_GetFlag("ep1_Clock_ActiveIndex"), 1, 2).value_or(1);
     const std::string room = index_ == 1 ? "Ep1_Reception" : "Ep1_WaitingRoom";
     if (form_ == Form::Real) {
       setBackTarget(room);
