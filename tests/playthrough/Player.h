@@ -112,5 +112,6 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+void waitingRoom(Player& player);
 
 }  // namespace playthrough

@@ -32,6 +32,7 @@ constexpr std::array episodeScreens{
     "chainGame/overview",
     "clock",
     "clockPuzzle",
+    "clockRedux",
     "closeUpDoor",
     "concentricCirclePuzzleRoom",
     "concentricCirclePuzzleRoom/puzzle",

@@ -37,6 +37,10 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerWaitingRoom(registry);
+  registerPinLockRoom(registry);
+  registerWallClocks(registry);
+  registerClockPuzzle(registry);
 }
 
 }  // namespace brimvale

@@ -54,5 +54,9 @@ void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerWaitingRoom(tandril::SceneCodeRegistry& registry);
+void registerPinLockRoom(tandril::SceneCodeRegistry& registry);
+void registerWallClocks(tandril::SceneCodeRegistry& registry);
+void registerClockPuzzle(tandril::SceneCodeRegistry& registry);
 
 }  // namespace brimvale
