@@ -37,6 +37,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerChainGame(registry, services);
 }
 
 }  // namespace brimvale
