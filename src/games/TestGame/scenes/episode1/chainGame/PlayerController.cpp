@@ -313,7 +313,7 @@ void PlayerController::createTextMessageEx(const std::string& text, const std::v
   textMessage_->x = 240;
   textMessage_->y = 160;
   const std::string dir = tandril().getCurrentGameDirectory().value_or("");
-  const auto file = [&](const std::string& name) {
+  const auto file = [this, dir](const std::string& name) {
     return tandril().services().directories.path(dir + "/" + folder + name, platform::Directory::Resources);
   };
   auto back = display.newImage(file("forest/right/yellow.png"), 355, 217, textMessage_.get());
