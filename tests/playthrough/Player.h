@@ -116,5 +116,7 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+// From the tablet's walking game's map to the chest and back to the tablet.
+void walkingGame(Player& player);
 
 }  // namespace playthrough
