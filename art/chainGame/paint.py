@@ -30,7 +30,7 @@ CREAM, CREAM_D = rgb(234, 222, 188), rgb(204, 188, 150)
 RUST, RUST_D = rgb(154, 72, 42), rgb(112, 50, 32)
 AMBER, AMBER_L = rgb(240, 178, 78), rgb(255, 226, 150)
 MOON, MOON_L = rgb(122, 170, 222), rgb(214, 236, 255)
-FLOOR, FLOOR_L, FLOOR_D = rgb(70, 62, 70), rgb(88, 80, 88), rgb(54, 48, 58)
+FLOOR, FLOOR_L, FLOOR_D = rgb(92, 82, 90), rgb(112, 102, 108), rgb(70, 62, 72)
 CAVE_WALL, CAVE_EDGE, CAVE_TOP = rgb(30, 26, 36), rgb(58, 50, 64), rgb(86, 76, 92)
 SKIN, HAIR, SHIRT, SHIRT_D = rgb(226, 180, 140), rgb(70, 44, 30), rgb(78, 120, 150), rgb(54, 88, 116)
 SHADOW = rgb(0, 0, 0, 70)
@@ -65,15 +65,57 @@ def flowers(c: Canvas, count: int, colours: list[Colour]) -> None:
             c.put(x, y, c.random.choice(colours))
 
 
+CROWNS = [(LEAF_D, LEAF, LEAF_M, LEAF_L),
+          (rgb(18, 40, 36), rgb(30, 70, 58), rgb(44, 92, 70), rgb(74, 124, 84)),
+          (rgb(40, 34, 22), rgb(112, 74, 36), rgb(150, 96, 44), rgb(196, 138, 64))]
+
+
 def tree(c: Canvas, x: float, y: float, r: float) -> None:
-    """A crown seen from above: shadow to the lower right, dark rim, lit to the upper left."""
+    """A crown seen from above, lumpy: shadow to the lower right, dark rim, lit to the upper left. Most
+    are green; now and then one has turned."""
     px, py = at(x, y)
     pr = r / UNIT + 1.5
-    c.disc(px + 2, py + 2, pr, SHADOW)
-    c.disc(px, py, pr, LEAF_D)
-    c.disc(px, py, pr - 1, LEAF, LEAF_M, LEAF_D, 0.3)
-    c.disc(px - pr * 0.3, py - pr * 0.3, pr * 0.55, LEAF_M, LEAF_L, LEAF, 0.3)
-    c.disc(px - pr * 0.4, py - pr * 0.45, max(1, pr * 0.22), LEAF_L)
+    roll = c.random.random()
+    dark, base, mid, light = CROWNS[0 if roll < 0.7 else 1 if roll < 0.92 else 2]
+    lumps = [(0, 0, pr)] + [(pr * 0.55 * math.cos(a), pr * 0.55 * math.sin(a), pr * 0.55)
+                            for a in (i * math.pi / 3 + c.random.random() for i in range(6))]
+    for dx, dy, lr in lumps:
+        c.disc(px + dx + 2, py + dy + 2, lr, SHADOW)
+    for dx, dy, lr in lumps:
+        c.disc(px + dx, py + dy, lr, dark)
+    for dx, dy, lr in lumps:
+        c.disc(px + dx - 0.3, py + dy - 0.3, lr - 1, base, mid, dark, 0.3)
+    for dx, dy, lr in lumps:
+        if dx + dy < 0:
+            c.disc(px + dx - lr * 0.3, py + dy - lr * 0.3, lr * 0.45, mid, light, base, 0.3)
+    c.disc(px - pr * 0.4, py - pr * 0.45, max(1, pr * 0.2), light)
+
+
+def undergrowth(c: Canvas, ferns: int, tufts: int) -> None:
+    """Ferns, tufts of tall grass and the odd mushroom, on grass only."""
+    def on_grass(x: int, y: int) -> bool:
+        if not (1 <= x < c.width - 1 and 1 <= y < c.height - 1):
+            return False
+        r, g, b, _ = c.get(x, y)
+        return g > r + 20 and g > 70
+    for _ in range(ferns):
+        x, y = c.random.randrange(c.width), c.random.randrange(c.height)
+        if not on_grass(x, y):
+            continue
+        for dx, dy in ((0, 0), (-1, 0), (1, 0), (0, -1), (-2, 1), (2, 1), (-1, 1), (1, 1)):
+            c.put(x + dx, y + dy, LEAF_M if dy < 0 else LEAF)
+        c.put(x, y - 1, LEAF_L)
+    for _ in range(tufts):
+        x, y = c.random.randrange(c.width), c.random.randrange(c.height)
+        if on_grass(x, y):
+            c.put(x, y, GRASS_L)
+            c.put(x + 1, y - 1, rgb(96, 130, 70))
+    for _ in range(ferns // 3):
+        x, y = c.random.randrange(c.width), c.random.randrange(c.height)
+        if on_grass(x, y):
+            c.put(x, y, CREAM)
+            c.put(x - 1, y, RUST)
+            c.put(x, y - 1, RUST)
 
 
 def rock(c: Canvas, x: float, y: float, r: float) -> None:
@@ -134,8 +176,10 @@ def overview() -> Canvas:
         tree(c, x, y, r)
     # The road east leaves the map under a signpost: the way back to the tablet.
     sx, sy = at(*w["sign"])
-    c.rect(sx, sy - 8, 1, 10, WOOD_D)
-    c.stamp(["CCCCCCC.", "CIIIIICC", "CCCCCCC."], {"C": CREAM, "I": INK}, int(sx) - 3, int(sy) - 10)
+    c.rect(sx + 1, sy - 6, 2, 12, SHADOW)
+    c.rect(sx, sy - 8, 2, 12, WOOD_D)
+    c.stamp(["KKKKKKKKKKK.", "KCCCCCCKCCKK", "KCIIIIIIICCCK", "KCCCCCCKCCKK", "KKKKKKKKKKK."],
+            {"C": CREAM, "I": INK, "K": WOOD_D}, int(sx) - 5, int(sy) - 12)
     return c
 
 
@@ -218,6 +262,14 @@ def forest(seed: int, place: dict) -> Canvas:
     c = screen(seed, GRASS, GRASS_L, GRASS_D)
     flowers(c, 120, [CREAM, AMBER, MOON, RUST])
     paths(c, place.get("paths", []))
+    undergrowth(c, 60, 260)
+    # The wood goes on past the screen's top and bottom, where taller screens show it; never over a path.
+    for y in (-16, 336):
+        for x in range(8, 480, 30):
+            px, py = at(x, y * 0.8)
+            r, g, b, _ = c.get(int(px), min(c.height - 1, max(0, int(py))))
+            if not (r > g):
+                tree(c, x + c.random.uniform(-6, 6), y, c.random.uniform(14, 20))
     return c
 
 
@@ -310,10 +362,38 @@ def cave(name: str) -> Canvas:
                 inside = x0 <= x < x0 + ww / UNIT and y0 <= y < y0 + height / UNIT
                 if inside or c.random.random() < 0.45:
                     c.put(x, y, c.grain(CAVE_WALL, CAVE_EDGE, CAVE_WALL, 0.15))
+    walls = {(x, y) for y in range(c.height) for x in range(c.width) if c.get(x, y) in (CAVE_WALL, CAVE_EDGE)}
+    # Boulders in the rock, lit from above.
+    for _ in range(220):
+        x, y = c.random.randrange(c.width), c.random.randrange(c.height)
+        if (x, y) not in walls:
+            continue
+        r = c.random.uniform(1.5, 4)
+        for yy in range(int(y - r) - 1, int(y + r) + 2):
+            for xx in range(int(x - r) - 1, int(x + r) + 2):
+                if (xx, yy) in walls and (xx - x) ** 2 + (yy - y) ** 2 <= r * r:
+                    lit = (xx - x) + (yy - y) < -r * 0.6
+                    c.put(xx, yy, CAVE_EDGE if lit else rgb(40, 35, 46))
+    # The floor darkens next to the walls, and is cracked here and there.
+    for y in range(c.height):
+        for x in range(c.width):
+            if (x, y) in walls:
+                continue
+            near = min((abs(dx) + abs(dy) for dx in range(-3, 4) for dy in range(-3, 4)
+                        if (x + dx, y + dy) in walls), default=9)
+            if near <= 3:
+                c.put(x, y, mix(c.get(x, y), rgb(24, 20, 28), 0.45 - near * 0.12))
+    for _ in range(14):
+        x, y = c.random.randrange(c.width), c.random.randrange(c.height)
+        for _ in range(c.random.randrange(4, 10)):
+            if (x, y) not in walls:
+                c.put(x, y, FLOOR_D)
+            x += c.random.choice((-1, 0, 1))
+            y += c.random.choice((0, 1))
     # The walls' lit edges where they meet the floor.
     for y in range(1, c.height - 1):
         for x in range(1, c.width - 1):
-            if c.get(x, y) in (CAVE_WALL, CAVE_EDGE) and c.get(x, y + 1) not in (CAVE_WALL, CAVE_EDGE, CAVE_TOP):
+            if (x, y) in walls and (x, y + 1) not in walls:
                 c.put(x, y, CAVE_TOP)
     for x, y, r in w["stalagmites"]:
         px, py = at(x, y)
@@ -398,22 +478,23 @@ def lit_lantern() -> Canvas:
 
 
 def pisces_sign() -> Canvas:
-    """The west forest's secret, cut in the stone and lit by the glasses: the two fish of the twelfth sign
-    joined by their cord, and three strokes beneath."""
+    """The west forest's secret, cut in the stone and lit by the glasses: the two fish of the twelfth sign,
+    back to back and joined by their cord, and three strokes beneath."""
     c = Canvas(24, 24)
-    glow, core = rgb(150, 230, 210, 150), rgb(220, 255, 240)
-    for cx in (6.5, 17.5):
-        for y in range(3, 17):
-            dy = (y - 10) / 7
-            dx = math.sqrt(max(0.0, 1 - dy * dy)) * 3.2
-            x = cx + dx if cx < 12 else cx - dx
+    glow, core = rgb(150, 230, 210, 140), rgb(226, 255, 244)
+    for cx, side in ((1.5, 1), (22.5, -1)):
+        for step in range(60):
+            a = -math.pi / 2 + math.pi * step / 59
+            x, y = cx + side * 7.5 * math.cos(a), 9.5 + 7.5 * math.sin(a)
             c.put(x, y, core)
-            c.put(x + (1 if cx < 12 else -1), y, glow)
-    c.rect(5, 9, 14, 1, core)
-    c.rect(5, 10, 14, 1, glow)
+            c.put(x + side, y, glow)
+            c.put(x - side, y, glow)
+    c.rect(8, 9, 8, 1, core)
+    c.rect(8, 8, 8, 1, glow)
+    c.rect(8, 10, 8, 1, glow)
     for i in range(3):
-        c.rect(7 + i * 4, 19, 1, 4, core)
-        c.rect(8 + i * 4, 19, 1, 4, glow)
+        c.rect(7 + i * 4, 19, 2, 4, core)
+        c.rect(6 + i * 4, 19, 1, 4, glow)
     return c
 
 
@@ -471,7 +552,7 @@ def mask() -> Canvas:
             d = math.hypot(dx, dy) * UNIT
             ahead = -dy / max(1e-6, math.hypot(dx, dy))
             reach = d / (1 + 0.6 * max(0.0, ahead) ** 3)
-            level = 255 if reach < 46 else 190 if reach < 62 else 120 if reach < 78 else 60 if reach < 92 else 0
+            level = 255 if reach < 52 else 200 if reach < 70 else 140 if reach < 86 else 70 if reach < 100 else 0
             if 0 < level < 255 and (x + y) % 2 and reach % 16 > 12:  # a dithered seam between bands
                 level = max(0, level - 60)
             c.put(x, y, rgb(level, level, level))
