@@ -506,7 +506,7 @@ def panel(width: int, height: int, face: Colour, face_dark: Colour, seed: int) -
     c.rect(1, 0, width - 2, height, INK)
     c.rect(0, 1, width, height - 2, INK)
     c.rect(1, 1, width - 2, height - 2, WOOD_D)
-    c.rect(2, 2, width - 4, height - 4, face, mix(face, CREAM, 0.4), face_dark, 0.04)
+    c.rect(2, 2, width - 4, height - 4, face, mix(face, CREAM, 0.25), mix(face, face_dark, 0.5), 0.03)
     c.rect(2, 2, width - 4, 1, mix(face, rgb(255, 255, 255), 0.35))
     c.rect(2, height - 3, width - 4, 1, face_dark)
     for x, y in ((2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)):
