@@ -236,6 +236,7 @@ class ForestRight final : public ChainScreen {
     const Question& q = questions.at(question - 1);
     const std::string stem = "Ep1_ChainGame_Question" + std::to_string(question);
     std::vector<std::string> answers;
+    answers.reserve(q.answers);
     for (int a = 0; a < q.answers; ++a) answers.push_back(stem + "_Answer" + static_cast<char>('A' + a));
     player().createTextMessageEx(stem + "_Title", answers, [this, q](std::optional<int> chosen) {
       player().destroyTextMessage();
