@@ -12,6 +12,7 @@
 #include "Tandril/Tandril.h"
 #include "games/TestGame/EpisodeSession.h"
 #include "platform/display/Group.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Text.h"
 #include "platform/physics/Physics.h"
 
@@ -342,6 +343,47 @@ TEST_F(ChainGame, TheUvTorchWaitsOutsideTheGameAndTheWestStoneShowsItsSignThroug
   select("ep1_SpecialGlassesRoom_Glasses");
   EXPECT_TRUE(sign->getComponent("secret")->getVisual()->isVisible);
   EXPECT_TRUE(s.flag("Ep1_ZodiacClueCRevealed"));
+}
+
+TEST_F(ChainGame, AnOverlayHidesTheFigureAndLeavingTakesItsBannerAlong) {
+  enter("Forest_Top");
+  const auto figureShown = [this] {
+    for (const auto& child : s.rig->engine().stage().root().children()) {
+      if (dynamic_cast<const platform::Sprite*>(child.get())) return child->isVisible;
+    }
+    return false;
+  };
+  EXPECT_TRUE(figureShown());
+  s.callbacks().Core_LoadOverlayScene("Ep1_PatientRoom3_BookOpen", tandril::OverlayEffect::None);
+  s.wait(300);
+  EXPECT_FALSE(figureShown());
+  s.callbacks().Core_RemoveOverlayScene("Ep1_PatientRoom3_BookOpen");
+  s.wait(300);
+  EXPECT_TRUE(figureShown());
+
+  walkTo(250, 102);
+  ASSERT_TRUE(sees("You found lantern oil!"));
+  enter("Forest_Entrance");
+  EXPECT_FALSE(sees("You found lantern oil!"));
+  EXPECT_FALSE(sees("Tap to carry on"));
+}
+
+// On a tall phone every screen stands 43 units further right, and so do its ways
+// off and the places the figure arrives at.
+TEST(ChainGameTall, WaysOffAndSpawnPointsMoveWithTheScreen) {
+  harness::TempDir saves;
+  Session s(saves, "final", "tall-phone");
+  s.newGame();
+  s.run("jump Ep1_ChainGame_Forest_Entrance");
+  s.wait(700);
+  s.run("tap 193.5 10");
+  s.wait(6000);
+  ASSERT_EQ(s.scene(), "Ep1_ChainGame_Forest_Top");
+  const auto& figure = s.framework().tandril().getCurrentScene()->getElement("player")->getVisual();
+  EXPECT_DOUBLE_EQ(figure->x, 150 + 43.5);
+  EXPECT_DOUBLE_EQ(figure->y, 280);
+  s.wait(1000);
+  EXPECT_EQ(s.scene(), "Ep1_ChainGame_Forest_Top") << "20 units from the shifted way back";
 }
 
 }  // namespace
