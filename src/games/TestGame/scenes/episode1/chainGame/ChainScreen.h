@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
@@ -11,6 +13,19 @@
 #include "games/TestGame/scenes/episode1/chainGame/PlayerController.h"
 
 namespace brimvale::chainGame {
+
+// The screens' keys, and what their chain of tasks is made of.
+inline constexpr auto overviewKey = "Ep1_ChainGame_Overview";
+inline constexpr auto houseKey = "Ep1_ChainGame_House";
+inline constexpr auto entranceKey = "Ep1_ChainGame_Forest_Entrance";
+inline constexpr auto leftKey = "Ep1_ChainGame_Forest_Left";
+inline constexpr auto rightKey = "Ep1_ChainGame_Forest_Right";
+inline constexpr auto topKey = "Ep1_ChainGame_Forest_Top";
+inline constexpr auto cave1Key = "Ep1_ChainGame_Cave_1";
+inline constexpr auto cave2Key = "Ep1_ChainGame_Cave_2";
+inline constexpr auto cave3Key = "Ep1_ChainGame_Cave_3";
+inline constexpr auto cave4Key = "Ep1_ChainGame_Cave_4";
+inline constexpr auto collectSound = "chainGameCollectItem";
 
 class ChainScreen : public EpisodeScreen {
  public:
@@ -44,8 +59,22 @@ class ChainScreen : public EpisodeScreen {
   std::vector<Zone*> zones_;
 };
 
-// A row of zones every 40 units, all to one screen.
+// A row of `count` zones from (x, y) in steps of (dx, dy), all to one screen;
+// with `spawnAtZoneX` the figure arrives at each zone's own x.
 std::vector<ZoneSpec> row(double x, double y, double dx, double dy, int count, const std::string& scene,
-                          std::optional<Spawn> spawn, bool spawnAtZoneX = false, bool spawnAtZoneY = false);
+                          std::optional<Spawn> spawn, bool spawnAtZoneX = false);
+// Appends the zones of `more`.
+void append(std::vector<ZoneSpec>& to, const std::vector<ZoneSpec>& more);
+
+// The screens of each part, registered under their module paths.
+void registerForest(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerCaves(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+
+template <class Screen>
+void add(tandril::SceneCodeRegistry& registry, const std::string& folder,
+         const EpisodeServicesRef& services) {
+  registry.add("scenes.episode1.chainGame." + folder + ".main", tandril::SceneCodeRegistry::defaultClass,
+               [services](tandril::Scene& scene) { return std::make_unique<Screen>(scene, services); });
+}
 
 }  // namespace brimvale::chainGame
