@@ -53,13 +53,9 @@ class Overview final : public ChainScreen {
     if (!pickedUp(fuel)) {
       speech("Ep1_TvRoom_iPad_Lantern", 2000ms);
     } else if (!pickedUp(lantern_->inventoryID)) {
-      callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", lantern_->inventoryID}});
+      collect(*lantern_, "overview/lanternPickup.png", "Ep1_ChainGame_ItemPickup_Lantern");
       callbacks().Inventory_RemoveItem(fuel);
-      lantern_->hide();
       zone(0).enable();
-      play(collectSound);
-      player().createPickupMessageEx("overview/lanternPickup.png", "Ep1_ChainGame_ItemPickup_Lantern", false,
-                                     true);
     }
   }
 
@@ -79,10 +75,7 @@ class House final : public ChainScreen {
   void frame() override {
     const auto d = distanceTo(key_);
     if (!d || *d >= 50 || player().hasPickupMessage() || pickedUp(key_->inventoryID)) return;
-    callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", key_->inventoryID}});
-    key_->hide();
-    play(collectSound);
-    player().createPickupMessageEx("house/text.png", "Ep1_ChainGame_ItemPickup_Key", false, true);
+    collect(*key_, "house/text.png", "Ep1_ChainGame_ItemPickup_Key");
   }
 
   tandril::SceneElement* key_ = nullptr;

@@ -47,4 +47,12 @@ std::optional<double> ChainScreen::distanceTo(const tandril::SceneElement* e) co
   return std::hypot(e->getVisual()->x - at->x, e->getVisual()->y - at->y);
 }
 
+void ChainScreen::collect(tandril::SceneElement& thing, const std::string& banner,
+                          const std::string& title) const {
+  callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", thing.inventoryID}});
+  thing.hide();
+  play(collectSound);
+  player_->createPickupMessageEx(banner, title, false, true);
+}
+
 }  // namespace brimvale::chainGame

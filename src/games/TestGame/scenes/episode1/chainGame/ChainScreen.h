@@ -47,6 +47,9 @@ class ChainScreen : public EpisodeScreen {
 
   [[nodiscard]] PlayerController& player() const { return *player_; }
   [[nodiscard]] Zone& zone(std::size_t index) const { return *zones_[index]; }
+  // The figure finds the thing: it goes into the inventory and from the screen, and
+  // its banner holds the figure until touched.
+  void collect(tandril::SceneElement& thing, const std::string& banner, const std::string& title) const;
   // The figure's distance to an element's group; nothing when either is gone.
   [[nodiscard]] std::optional<double> distanceTo(const tandril::SceneElement* e) const;
 

@@ -127,10 +127,7 @@ class ForestTop final : public ChainScreen {
     if (!oil_ || pickedUp(oil_->inventoryID)) return;
     const auto d = distanceTo(oil_);
     if (!d || *d >= 20) return;
-    callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", oil_->inventoryID}});
-    oil_->hide();
-    play(collectSound);
-    player().createPickupMessageEx("forest/top/text.png", "Ep1_ChainGame_ItemPickup_Fuel", false, true);
+    collect(*oil_, "forest/top/text.png", "Ep1_ChainGame_ItemPickup_Fuel");
   }
 
   tandril::SceneElement* oil_ = nullptr;
