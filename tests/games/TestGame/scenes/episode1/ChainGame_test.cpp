@@ -140,6 +140,17 @@ TEST_F(ChainGame, TheFigureWalksToATouchAndStopsThereOrAtWhatStandsInItsWay) {
   EXPECT_GT(at().x, 300);
 }
 
+TEST_F(ChainGame, OnEveryScreenTheFigureStartsClearOfTheWaysOff) {
+  // Continuing a saved game there puts the figure at its layout place; it must not leave at once.
+  for (const char* screen : {"Overview", "House", "Forest_Entrance", "Forest_Left", "Forest_Right",
+                             "Forest_Top", "Cave_1", "Cave_2", "Cave_3", "Cave_4"}) {
+    SCOPED_TRACE(screen);
+    enter(screen);
+    s.wait(1500);
+    EXPECT_EQ(s.scene(), std::string("Ep1_ChainGame_") + screen);
+  }
+}
+
 TEST_F(ChainGame, AWayOffCarriesTheFigureToTheNextScreensSpawnPoint) {
   enter("Overview");
   walkTo(50, 265);
