@@ -244,6 +244,26 @@ class Sheet(Kind):
         return f"{len(frames)} frames of {fw // s}x{fh // s}, {columns} a row"
 
 
+class Pixels(Kind):
+    """Pixel art painted by a Python program: `overview/background.png pixels paint.py picture=overview
+    [size=480x360]`. The program is run as `python3 SOURCE PICTURE OUTPUT WIDTH HEIGHT` and paints the
+    named picture at that size in pixels; every Python file beside it counts as a source."""
+
+    code = PICTURE_CODE
+
+    def inputs(self, row, ctx):
+        program = ctx.root / source(row)
+        return sorted(program.parent.glob("*.py"))
+
+    def make(self, row, ctx):
+        w, h = (v * scale(ctx) for v in content_size(row))
+        raw = ctx.scratch(row.output, ".png")
+        run(["python3", ctx.root / source(row), row.option("picture"), raw, str(w), str(h)])
+        assert_not_blank(raw)
+        write_variants(raw, row, ctx, scaling="Point")
+        return f"{row.option('picture')}, {w}x{h}"
+
+
 class Sound(Kind):
     """An effect or a spoken line from a recipe: `doorLocked.ogg sound doorLocked.sound`."""
 
@@ -270,7 +290,7 @@ class Music(Kind):
 
 KINDS: dict[str, Kind] = {
     "view": View(), "layer": Layer(), "svg": Svg(), "texture": Texture(),
-    "magick": Magick(), "sheet": Sheet(), "sound": Sound(), "music": Music(),
+    "magick": Magick(), "sheet": Sheet(), "pixels": Pixels(), "sound": Sound(), "music": Music(),
 }
 
 

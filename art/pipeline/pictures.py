@@ -40,15 +40,17 @@ def encoding(path: Path) -> list[str]:
     raise ManifestError(f"{path}: a picture is .jpg, or .png where it needs transparency")
 
 
-def write_variants(full: Path, row: Row, ctx: Context, size: tuple[int, int] | None = None) -> None:
+def write_variants(full: Path, row: Row, ctx: Context, size: tuple[int, int] | None = None,
+                   scaling: str = "Lanczos") -> None:
     """Scales a finished full-resolution picture (three times its content size, or the content size in a
-    draft) to each variant, each in one step from the full picture so that no detail is lost twice."""
+    draft) to each variant, each in one step from the full picture so that no detail is lost twice.
+    Pixel art scales with "Point", so that its pixels stay square and sharp."""
     w, h = size or content_size(row)
     sizes = [(w, h)] if ctx.draft else [(w, h), (3 * w, 3 * h)]
     for target, (tw, th) in zip(variants(row, ctx), sizes):
         target.parent.mkdir(parents=True, exist_ok=True)
         background = ["-background", "black", "-flatten"] if target.suffix == ".jpg" else []
-        run(["convert", full, "-filter", "Lanczos", "-resize", f"{tw}x{th}!", *background,
+        run(["convert", full, "-filter", scaling, "-resize", f"{tw}x{th}!", *background,
              *encoding(target), target])
         assert_not_blank(target)
 

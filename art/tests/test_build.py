@@ -24,6 +24,18 @@ background { rgb .2 }
 Kit_Finish()
 """
 
+# A painter as the `pixels` kind runs it: two halves, each a block of its own colour.
+PAINTER = """import sys, struct, zlib
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).parent))
+from colours import LEFT, RIGHT
+name, out, w, h = sys.argv[1], Path(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
+rows = b"".join(b"\\x00" + b"".join(LEFT if x < w // 2 else RIGHT for x in range(w)) for _ in range(h))
+chunk = lambda k, d: struct.pack(">I", len(d)) + k + d + struct.pack(">I", zlib.crc32(k + d))
+out.write_bytes(b"\\x89PNG\\r\\n\\x1a\\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+"""
+
 
 class Pipeline(unittest.TestCase):
     def setUp(self):
@@ -93,6 +105,21 @@ class Pipeline(unittest.TestCase):
         self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
                                  "strip.png": "96x64", "strip@3x.png": "288x192",
                                  "tall.png": "48x36", "tall@3x.png": "144x108"})
+
+    def test_pixel_art_keeps_sharp_square_pixels_and_follows_its_modules(self):
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        colours = self.write("art/pix/colours.py", "LEFT, RIGHT = b'\\x20\\x40\\x60\\xff', b'\\xc0\\xa0\\x60\\xff'\n")
+        self.write("art/pix/paint.py", PAINTER)
+        row = "data/p/a.png pixels art/pix/paint.py picture=halves size=16x8\n"
+        self.assertIn("made", self.make(row)[0])
+        small, large = self.root / "data/p/a.png", self.root / "data/p/a@3x.png"
+        self.assertEqual((magick_value(small, "%wx%h"), magick_value(large, "%wx%h")), ("16x8", "48x24"))
+        # Two colours and nothing between them: no pixel is blurred across the edge.
+        self.assertEqual(magick_value(large, "%k"), "2")
+        self.assertEqual(magick_value(small, "%k"), "2")
+        later = colours.stat().st_mtime + 5
+        os.utime(colours, (later, later))
+        self.assertIn("made", self.make(row)[0], "a changed module beside the painter is not noticed")
 
     def test_a_fresh_clone_remakes_textures_but_not_what_was_rendered_with_them(self):
         gradient = '<defs><linearGradient id="g"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/></linearGradient></defs><rect width="48" height="32" fill="url(#g)"/>'

@@ -99,6 +99,28 @@ TEST(Display, AMaskShowsTheGroupThroughItsLightPartsAndMoves) {
   EXPECT_TRUE(near(shot->pixel(2 * 130, 2 * 100), red));
 }
 
+TEST(Display, AMaskStaysWhereItIsWhateverWasDrawnBeforeIt) {
+  harness::TempDir dir;
+  const auto maskFile = writePicture(dir / "mask.png", 100, 100, white, white);
+  harness::PlatformRig rig;
+  // A leaf drawn first, far from the origin, leaves its own placing behind.
+  auto before = rig.display().newRect(10, 10);
+  before->x = 400;
+  before->y = 300;
+  before->setFillColor(blue);
+  auto g = rig.display().newGroup();
+  auto r = rig.display().newRect(480, 320, g.get());
+  r->anchorX = r->anchorY = 0;
+  r->setFillColor(red);
+  g->setMask(rig.display().newMask(maskFile));
+  g->maskX = 100;
+  g->maskY = 100;
+  const auto shot = rig.shot();
+  EXPECT_TRUE(near(shot->pixel(2 * 100, 2 * 100), red));    // the mask's middle
+  EXPECT_TRUE(near(shot->pixel(2 * 60, 2 * 60), red));      // inside its box
+  EXPECT_TRUE(near(shot->pixel(2 * 160, 2 * 100), black));  // outside it
+}
+
 TEST(Display, PicturesTakeTheWantedVariantOrTheNearestAndCanBeTinted) {
   harness::TempDir dir;
   writePicture(dir / "thing.png", 40, 40, red, red);

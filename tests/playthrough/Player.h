@@ -113,5 +113,7 @@ void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
 void waitingRoom(Player& player);
+// From the tablet's walking game's map to the chest and back to the tablet.
+void walkingGame(Player& player);
 
 }  // namespace playthrough

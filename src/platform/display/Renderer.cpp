@@ -194,7 +194,10 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
     cairo_restore(p.cr);
     return;
   }
-  // Children are drawn apart, then shown through the mask's light parts.
+  // Children are drawn apart, then shown through the mask's light parts. The group
+  // is opened and taken back under one transform, the one its pattern is then set
+  // under: a pattern popped from a group is placed by the transform at its push.
+  p.setTransform(Affine{});
   cairo_push_group(p.cr);
   for (const auto& c : g.children()) paint(*c, m, a, p, area);
   cairo_pattern_t* drawnChildren = cairo_pop_group(p.cr);

@@ -172,6 +172,18 @@ tandril::Value resourceTable() {
         {"width", 48},
         {"height", 48},
         {"numFrames", 4}}},
+      // The tablet game's figure, small outdoors and large indoors: standing, two
+      // steps, and the same with the lantern.
+      {"ep1_TVRoom_iPad_Chain_Small",
+       {{"path", "scenes/episode1/chainGame/figureSmall.png"},
+        {"width", 20},
+        {"height", 20},
+        {"numFrames", 6}}},
+      {"ep1_TVRoom_iPad_Chain_Large",
+       {{"path", "scenes/episode1/chainGame/figureLarge.png"},
+        {"width", 40},
+        {"height", 40},
+        {"numFrames", 6}}},
   };
   return tandril::Value::fromJson(
       {{"sounds", soundRows}, {"streams", streamRows}, {"imageSheets", sheets}, {"overlays", overlayRows}});

@@ -41,6 +41,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerPinLockRoom(registry);
   registerWallClocks(registry);
   registerClockPuzzle(registry);
+  registerChainGame(registry, services);
 }
 
 }  // namespace brimvale

@@ -58,5 +58,6 @@ void registerWaitingRoom(tandril::SceneCodeRegistry& registry);
 void registerPinLockRoom(tandril::SceneCodeRegistry& registry);
 void registerWallClocks(tandril::SceneCodeRegistry& registry);
 void registerClockPuzzle(tandril::SceneCodeRegistry& registry);
+void registerChainGame(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
