@@ -116,5 +116,10 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+// From corridor D, holding the cupboard key and the radio's dial; back in corridor D.
+void reception(Player& player);
+// From the reception once the terminal has released its steel door, holding the
+// UV torch; back in corridor D.
+void secretRoom(Player& player);
 
 }  // namespace playthrough
