@@ -244,6 +244,30 @@ TEST_F(RadioRoom, PowerVolumeBandAndTheFmClue) {
   EXPECT_FALSE(flags["ep1_Reception_Radio_CurrentGlobalChannel"].is_null()) << "the tune plays on";
 }
 
+TEST_F(RadioRoom, TheDeskIsTheWayBackWhereverTheRadioWasLastOpened) {
+  s.run("flag ep1_Radio_PreviousScreen \"Ep1_Offices\"");
+  enter("Ep1_Reception_Desk");
+  ASSERT_TRUE(s.touch("radio"));
+  s.wait(800);
+  ASSERT_EQ(s.scene(), "Ep1_Reception_Radio");
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(800);
+  EXPECT_EQ(s.scene(), "Ep1_Reception_Desk");
+}
+
+// On a tall display the needle's travel moves with the picture.
+TEST(RadioTallScreen, TheScaleShiftsWithThePicture) {
+  for (const auto& [tuning, x] : {std::pair{"0", 123.5}, std::pair{"1", 458.5}}) {
+    harness::TempDir saves;
+    Session s{saves, "final", "tall-phone"};
+    s.newGame();
+    s.run(std::string("flag ep1_Reception_Radio_CurrentFrequency ") + tuning);
+    s.run("jump Ep1_Reception_Radio");
+    s.wait(800);
+    EXPECT_DOUBLE_EQ(s.element("dialStick")["x"].get<double>(), x) << tuning;
+  }
+}
+
 TEST_F(RadioRoom, TheMusicDipsNoLowerThanMutedAndNeverRises) {
   s.run("flag Global_MusicVolume 0");
   auto& audio = s.rig->app().audio();

@@ -86,7 +86,8 @@ class Reception final : public ReceptionView {
   }
 
   // The input lock opens before the change, which a closed lock would refuse.
-  void passDoor() const {
+  void passDoor() {
+    overriding_ = false;
     play("receptionDoorOpen");
     setFlag(doorOpen);
     callbacks().Core_EnableInput();
