@@ -37,7 +37,7 @@
 Camera("main", <.3, 1.62, .35>, <.1, 1.15, Depth>, 76)
 Camera("desk", Top + <-.3, .9, -1.25>, Top + <-.3, -.2, .1>, 84)
 Camera("cabinet", Cupboard + <.12, 1.05, -1.05>, Cupboard + <0, .42, 0>, 56)
-Camera("wall", <-.5, 1.5, Map_Z + .4>, <Left, 1.2, Map_Z + .4>, 84)
+Camera("wall", <-1.15, 1.45, Map_Z + .5>, <Left, 1.3, Map_Z + .5>, 84)
 Camera("map", <Left + .95, Map_Y + Map_H / 2, Map_Z + Map_W / 2>, <Left, Map_Y + Map_H / 2, Map_Z + Map_W / 2>, 62)
 // straight at the radio's face from 1.5 m: 480 units of width are 480 mm of the model, so the face's
 // millimetres are content units and its scale runs exactly under the needle's travel
@@ -158,26 +158,37 @@ Marker("cabinet", Cupboard - <Cup_W / 2, 0, 0>, Cupboard + <Cup_W / 2, Cup_H, Cu
 
 // ---- the wall clock over the desk, stopped
 Part("clock", union {
-  cylinder { 0, -.05 * z, .17 texture { pigment { srgb <.16, .14, .12> } finish { specular .4 } } }
-  object { Card("clockFace.png", .3, .3, 1) translate <-.15, -.15, -.05> }
-  cylinder { -.052 * z, -.056 * z, .15 texture { M_Glass } }
+  cylinder { 0, -.05 * z, .21 texture { pigment { srgb <.16, .14, .12> } finish { specular .2 } } }
+  object { Card("clockFace.png", .38, .38, 0) translate <-.19, -.19, -.05> }
   translate Clock_Place
 })
 
 // ---- the left wall: the framed floor plan over three visitors' chairs, a notice beside it
-Part("map", object { Framed_Print("map.png", Map_W, Map_H) On_Left_Wall(Map_Z) translate Map_Y * y })
+// the plan in a plain frame; its glass long gone, so that it reads from any side
+Part("map", union {
+  difference {
+    box { <-.03, -.03, -.03>, <Map_W + .03, Map_H + .03, 0> }
+    box { <0, 0, -.04>, <Map_W, Map_H, -.01> }
+    M_Painted_Wood(<.08, .08, .06>)
+  }
+  object { Card("map.png", Map_W, Map_H, 0) translate -.01 * z }
+  On_Left_Wall(Map_Z) translate Map_Y * y
+})
 Scenery(object { Card("notice.png", .3, .42, 0) rotate 3 * z On_Left_Wall(Map_Z + Map_W + .25) translate 1.45 * y })
 Scenery(union {
   #for (I, 0, 2) object { Chair() rotate 90 * y translate <Left + .35, 0, 2.9 + I * .55> } #end
   object { Papers(2, .12, 61) translate <Left + .35, .461, 3.45> }
   // a low table with magazines, and a dead plant in its pot in the far corner
-  object { Table(.6, .45, .42, <.3, .2, .12>) translate <Left + .95, 0, 1.3> }
+  object { Table(.6, .45, .42, <.3, .2, .12>) translate <Left + .5, 0, 1.0> }
   union {
     cylinder { 0, .35 * y, .17 texture { pigment { srgb <.45, .25, .15> } finish { specular .2 } } }
     #for (I, 0, 6) cylinder { .3 * y, <.2 * sin(I), .8 + .1 * mod(I, 3), .2 * cos(I)>, .006 pigment { srgb <.3, .22, .12> } } #end
     translate <Right - .35, 0, Depth - .35>
   }
 })
+Marker("notice", <Left, 1.45, Map_Z + Map_W + .25>, <Left + .01, 1.87, Map_Z + Map_W + .55>)
+Marker("chairs", <Left + .1, 0, 2.65>, <Left + .6, .92, 4.25>)
+Marker("plant", <Right - .55, 0, Depth - .55>, <Right - .15, .95, Depth - .15>)
 Marker("wall", <Left, 0, 1.7>, <Left + .6, 2.1, Map_Z + Map_W + .5>)
 
 // ---- the right wall: the steel door to the blank room, its card reader's lamp red
@@ -186,5 +197,6 @@ Scenery(object { Card_Reader(1) rotate 90 * y translate <Right - .001, 1.25, Doo
 Scenery(object { Card("privateSign.png", .4, .14, 0) On_Right_Wall(Door_Z + .3, .4) translate (Door_H + .12) * y })
 Marker("electronicDoor", <Right - .1, 0, Door_Z - .3>, <Right, Door_H + .1, Door_Z + Door_W>)
 Scenery(object { Radiator(10, .55) rotate 90 * y translate <Right, 0, 1.2> })
+Marker("papers", Top + <-.8, 0, -.3>, Top + <-.3, .02, .2>)
 
 Kit_Finish()

@@ -3,6 +3,9 @@
 // at the ends of every window, its knobs, and the station it leaves playing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "games/TestGame/EpisodeSession.h"
 #include "games/TestGame/scenes/episode1/reception/RadioTuner.h"
 
@@ -242,6 +245,70 @@ TEST_F(RadioRoom, PowerVolumeBandAndTheFmClue) {
   EXPECT_EQ(flags["ep1_Reception_Radio_CurrentWaveBand"], "FM");
   EXPECT_EQ(flags["ep1_Reception_Radio_CurrentStatus"], "ON");
   EXPECT_FALSE(flags["ep1_Reception_Radio_CurrentGlobalChannel"].is_null()) << "the tune plays on";
+}
+
+// The volumes of the channels that the radio plays on, once the opening's sounds
+// are stopped: every effect channel that plays.
+std::vector<double> radioLevels(Session& s) {
+  std::vector<double> levels;
+  auto& audio = s.rig->app().audio();
+  for (int channel = 4; channel <= 32; ++channel) {
+    if (audio.isChannelActive(channel)) levels.push_back(audio.volume(channel));
+  }
+  std::sort(levels.begin(), levels.end());
+  return levels;
+}
+
+void silence(Session& s) {
+  for (int channel = 4; channel <= 32; ++channel) s.rig->app().audio().stop(channel);
+}
+
+TEST_F(RadioRoom, TheStationAndTheStaticFollowTheKnob) {
+  silence(s);
+  const struct {
+    const char* volume;
+    std::vector<double> levels;  // the station, then the static, at the default effects 0.8
+  } cases[] = {{"0.5", {0.8 * 0.5, 0.8 * 0.5}}, {"1.2", {0.8 * 0.8, 0.8 * 1.2}}, {"0", {0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.volume);
+    for (const char* line :
+         {"flag ep1_Reception_Radio_CurrentFrequency 0.93", "flag ep1_Reception_Radio_CurrentWaveBand \"FM\"",
+          "flag ep1_Reception_Radio_CurrentStatus \"ON\""}) {
+      s.run(line);
+    }
+    s.run(std::string("flag ep1_Reception_Radio_CurrentVolume ") + c.volume);
+    enter("Ep1_Reception_Radio");
+    const auto levels = radioLevels(s);
+    ASSERT_EQ(levels.size(), 2U) << "the FM station and its static";
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(levels[i], c.levels[i], 1e-9);
+    enter("Ep1_Reception_Desk");
+  }
+
+  // At 0 a tap left of the knob changes nothing; its drawing stays at -120.
+  enter("Ep1_Reception_Radio");
+  const auto knob = s.element("volumeKnob");
+  EXPECT_DOUBLE_EQ(knob["rotation"].get<double>(), -120);
+  tapAt(knob["x"].get<double>() - 15, knob["y"].get<double>());
+  EXPECT_DOUBLE_EQ(s.element("volumeKnob")["rotation"].get<double>(), -120);
+  tapAt(knob["x"].get<double>() + 15, knob["y"].get<double>());
+  EXPECT_DOUBLE_EQ(s.element("volumeKnob")["rotation"].get<double>(), -100);
+}
+
+TEST_F(RadioRoom, SwitchedOffItPlaysNothingAndLeavesNothing) {
+  silence(s);
+  s.run("flag ep1_Reception_Radio_CurrentFrequency 0.2");
+  enter("Ep1_Reception_Radio");
+  EXPECT_TRUE(radioLevels(s).empty());
+  ASSERT_TRUE(s.touch("powerKnob"));
+  s.wait(200);
+  EXPECT_EQ(radioLevels(s).size(), 3U) << "the AM static and its two stations";
+  ASSERT_TRUE(s.touch("powerKnob"));
+  s.wait(200);
+  EXPECT_TRUE(radioLevels(s).empty());
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(800);
+  EXPECT_TRUE(s.flags()["ep1_Reception_Radio_CurrentGlobalChannel"].is_null());
+  EXPECT_EQ(s.flags()["ep1_Reception_Radio_CurrentStatus"], "OFF");
 }
 
 TEST_F(RadioRoom, TheDeskIsTheWayBackWhereverTheRadioWasLastOpened) {

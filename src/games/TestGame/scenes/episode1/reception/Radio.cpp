@@ -206,7 +206,9 @@ class Radio final : public EpisodeScreen {
   void startAllStreams() {
     if (!on_ || !services_ || !services_->framework) return;
     tandril::Framework& framework = *services_->framework;
-    const platform::Sound noise = framework.audio().loadSound(staticFile);
+    // The static lies in the game's own folder, and is loaded afresh at each start.
+    const std::string folder = tandril().getCurrentGameDirectory().value_or("");
+    const platform::Sound noise = framework.audio().loadSound(folder + "/" + staticFile);
     staticChannel_ = callbacks().Audio_PlaySFX(noise, {.loops = -1});
     for (const radio::Station& s : radio::stations) {
       if (s.band != band_) continue;
