@@ -112,6 +112,26 @@ TEST_F(ReceptionRooms, TheSteelDoorOpensOnceTheTerminalReleasesIt) {
   EXPECT_EQ(s.scene(), "Ep1_SecretRoom");
 }
 
+// A station left playing is heard at 0.9 in the reception's four views; with none
+// playing they touch no channel.
+TEST_F(ReceptionRooms, TheViewsTurnALeftStationDownAndNothingElse) {
+  auto& audio = s.rig->app().audio();
+  for (const char* view :
+       {"Ep1_Reception", "Ep1_Reception_Desk", "Ep1_Reception_Wall", "Ep1_Reception_Wall_Map"}) {
+    SCOPED_TRACE(view);
+    s.run("flag ep1_Reception_Radio_CurrentGlobalChannel false");
+    audio.setVolume(20, 1.0);
+    enter(view);
+    EXPECT_DOUBLE_EQ(audio.volume(20), 1.0);
+    s.run("flag ep1_Reception_Radio_CurrentGlobalChannel 20");
+    s.run("flag ep1_Reception_Radio_CurrentVolume 0.5");
+    enter("Ep1_CorridorD");
+    audio.setVolume(20, 1.0);
+    enter(view);
+    EXPECT_NEAR(audio.volume(20), 0.8 * 0.9 * 0.5, 1e-9);
+  }
+}
+
 TEST_F(ReceptionRooms, TheClockAlwaysOpensClockOne) {
   enter("Ep1_Reception");
   s.run("flag ep1_Clock_ActiveIndex 3");
