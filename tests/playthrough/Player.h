@@ -115,5 +115,10 @@ void corridorsCToE(Player& player);
 void waitingRoom(Player& player);
 // From the tablet's walking game's map to the chest and back to the tablet.
 void walkingGame(Player& player);
+// From corridor D, holding the cupboard key and the radio's dial; back in corridor D.
+void reception(Player& player);
+// From the reception once the terminal has released its steel door, holding the
+// UV torch; back in corridor D.
+void secretRoom(Player& player);
 
 }  // namespace playthrough

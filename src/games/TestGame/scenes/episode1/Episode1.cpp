@@ -31,6 +31,8 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerKidsRoom(registry);
   registerJigsaw(registry);
   registerMusicBox(registry);
+  registerReception(registry);
+  registerRadio(registry, services);
   registerDarkRoom(registry, services);
   registerOffices(registry);
   registerCabinet(registry);

@@ -47,6 +47,8 @@ void registerCorridorE(tandril::SceneCodeRegistry& registry);
 void registerKidsRoom(tandril::SceneCodeRegistry& registry);
 void registerJigsaw(tandril::SceneCodeRegistry& registry);
 void registerMusicBox(tandril::SceneCodeRegistry& registry);
+void registerReception(tandril::SceneCodeRegistry& registry);
+void registerRadio(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerDarkRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerOffices(tandril::SceneCodeRegistry& registry);
 void registerCabinet(tandril::SceneCodeRegistry& registry);
