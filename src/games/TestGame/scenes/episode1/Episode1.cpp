@@ -37,6 +37,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerTerminal(registry, services);
 }
 
 }  // namespace brimvale

@@ -53,6 +53,7 @@ void registerCabinet(tandril::SceneCodeRegistry& registry);
 void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
+void registerTerminal(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
