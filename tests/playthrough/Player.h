@@ -116,5 +116,12 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+// Both start and end on the reception desk; the notepad comes first, for the
+// password.
+void receptionNotepad(Player& player);
+void receptionTerminal(Player& player);
+// What those two play on their own screens.
+void rubTheNotepad(Player& player);
+void logInAndReleaseTheDoor(Player& player);
 
 }  // namespace playthrough

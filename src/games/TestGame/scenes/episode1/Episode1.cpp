@@ -38,6 +38,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerSearch(registry, services);
   registerLibrary(registry);
   registerTerminal(registry, services);
+  registerNotepad(registry);
 }
 
 }  // namespace brimvale

@@ -54,6 +54,7 @@ void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerTerminal(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerNotepad(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
