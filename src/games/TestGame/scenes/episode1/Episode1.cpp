@@ -39,6 +39,7 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerLibrary(registry);
   registerTerminal(registry, services);
   registerNotepad(registry);
+  registerTvRoom(registry, services);
 }
 
 }  // namespace brimvale

@@ -55,6 +55,7 @@ void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesR
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerTerminal(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerNotepad(tandril::SceneCodeRegistry& registry);
+void registerTvRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
