@@ -1,6 +1,7 @@
 #include "games/TestGame/scenes/episode1/TvStatic.h"
 
 #include "Tandril/AudioManager.h"
+#include "Tandril/Tandril.h"
 #include "platform/audio/Audio.h"
 
 namespace brimvale {
@@ -13,8 +14,9 @@ constexpr platform::Millis fade{1000};
 void TvStatic::startIfNeeded(tandril::Callbacks& callbacks, tandril::Framework* framework) {
   if (!callbacks.Game_GetFlag(flags_.created).asBool() && framework) {
     tandril::AudioManager& audio = framework->audio();
-    const tandril::Channel played =
-        audio.playStream(audio.loadStream(staticFile), {.loops = -1, .fadeIn = fade});
+    // The file lies under the game's own folder.
+    const std::string file = framework->tandril().getCurrentGameDirectory().value_or("") + "/" + staticFile;
+    const tandril::Channel played = audio.playStream(audio.loadStream(file), {.loops = -1, .fadeIn = fade});
     callbacks.Game_SetFlag(flags_.created, true);
     callbacks.Game_SetFlag(flags_.channel, played ? tandril::Value(*played) : tandril::Value());
   }

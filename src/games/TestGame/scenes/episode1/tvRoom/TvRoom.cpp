@@ -52,7 +52,7 @@ class Room final : public TvScreen {
   void load(const tandril::Value&) override {
     applyRadioFactor(0.2);
     setBackTargetThroughDoor({.back = "tvRoom.jpg", .destination = roomKey, .source = "Ep1_CorridorC"});
-    if (tandril::SceneElement* glow = element("glow")) glow_ = glow->getVisual();
+    if (tandril::SceneElement* glow = element("glow")) glow_ = glow->shared_from_this();
     startStatic();
     transitionGlowOut();
     stopStaticOnExit_ = true;
@@ -69,16 +69,16 @@ class Room final : public TvScreen {
 
   void transitionGlowOut() {
     if (!glow_) return;
-    tandril().transitionTo(platform::DisplayRef(glow_), {.alpha = 0.5},
+    tandril().transitionTo(glow_, {.alpha = 0.5},
                            {.time = flicker(), .onComplete = [this] { transitionGlowIn(); }});
   }
   void transitionGlowIn() {
     if (!glow_) return;
-    tandril().transitionTo(platform::DisplayRef(glow_), {.alpha = 1},
+    tandril().transitionTo(glow_, {.alpha = 1},
                            {.time = flicker(), .onComplete = [this] { transitionGlowOut(); }});
   }
 
-  std::shared_ptr<platform::Group> glow_;
+  tandril::SceneElementRef glow_;
 };
 
 // The table, the photo and the whiteboard: they keep the hiss going, whatever follows.
