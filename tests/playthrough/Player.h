@@ -123,5 +123,9 @@ void receptionTerminal(Player& player);
 // What those two play on their own screens.
 void rubTheNotepad(Player& player);
 void logInAndReleaseTheDoor(Player& player);
+// From corridor C into the TV room, its clues, and on into the tablet's walking
+// game; and, back on the tablet from the walking game, out to corridor C.
+void tvRoom(Player& player);
+void leaveTvRoom(Player& player);
 
 }  // namespace playthrough
