@@ -196,6 +196,35 @@ TEST_F(Terminal, WithoutPowerTheScreenStaysDarkAndSaysWhy) {
   EXPECT_TRUE(contains(s.state()["texts"], "The computer doesn't work without power."));
 }
 
+TEST_F(Terminal, AnOverlayHidesTheFieldAndGivesItBackWithItsText) {
+  s.run("type qzp");
+  const auto field = s.state()["field"];
+  // A book opened over the terminal, as the reader opens; it has a field of its own.
+  s.run("flag Ep1_PatientRoom3_CurrentBookIndex 1");
+  s.callbacks().Core_LoadOverlayScene("Ep1_PatientRoom3_BookOpen", tandril::OverlayEffect::None, std::nullopt,
+                                      "SceneCode", true);
+  s.wait(700);
+  ASSERT_TRUE(s.callbacks().Core_IsOverlaySceneLoaded("Ep1_PatientRoom3_BookOpen"));
+  EXPECT_NE(s.state()["field"], field);
+  s.callbacks().Core_RemoveOverlayScene("Ep1_PatientRoom3_BookOpen");
+  s.wait(700);
+  EXPECT_EQ(s.state()["field"], field);
+  // The letters typed before are still there.
+  EXPECT_TRUE(contains(answer("went")["texts"], "PASSWORD:"));
+}
+
+TEST(TerminalOnATallPhone, StandsThirtyThreeAndAHalfFurtherRight) {
+  const auto fieldX = [](const char* device) {
+    harness::TempDir saves;
+    Session s{saves, "final", device};
+    s.newGame();
+    s.run(std::string("jump ") + terminalKey);
+    s.wait(800);
+    return s.state()["field"][0].get<double>();
+  };
+  EXPECT_NEAR(fieldX("tall-phone") - fieldX("phone"), 33.5, 1e-6);
+}
+
 TEST_F(Terminal, TheBackButtonLeadsToTheDesk) {
   EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_Reception_Desk");
 }
