@@ -102,7 +102,7 @@ TEST_F(Notepad, EveryTouchLeavesAMarkShapedByTheStroke) {
     EXPECT_DOUBLE_EQ(m[i]["xScale"].get<double>(), 0.02);
     EXPECT_DOUBLE_EQ(m[i]["yScale"].get<double>(), 0.1);
     EXPECT_EQ(m[i]["rotation"], 0);
-    EXPECT_EQ(m[i]["fillColour"], nlohmann::json({60, 60, 60}));
+    EXPECT_EQ(m[i]["fillColour"], nlohmann::ordered_json({60, 60, 60}));
   }
   for (std::size_t k = 0; k < std::size(strokes); ++k) {
     SCOPED_TRACE(k);
