@@ -73,7 +73,7 @@ Part("tv", union {
   }
 #end
 Part("sofa", object { Sofa(1.6) rotate -90 * y translate <Left + .6, 0, 2.9> })
-Scenery(superellipsoid { <.3, .2> scale <.32, .03, .4> rotate <0, 20, 60> translate <Left + .75, .62, 3.2> M_Fabric(<.5, .55, .6>) })
+Scenery(superellipsoid { <.3, .2> scale <.3, .035, .34> rotate <0, 20, 4> translate <Left + .62, .56, 3.25> M_Fabric(<.5, .55, .6>) })
 
 // ---- the low table with the photograph, the tablet, a mug and the remote
 Part("table", object { Table(1.0, .56, Table_H, <.3, .2, .12>) translate Table_Place })
