@@ -120,5 +120,16 @@ void reception(Player& player);
 // From the reception once the terminal has released its steel door, holding the
 // UV torch; back in corridor D.
 void secretRoom(Player& player);
+// Both start and end on the reception desk; the notepad comes first, for the
+// password.
+void receptionNotepad(Player& player);
+void receptionTerminal(Player& player);
+// What those two play on their own screens.
+void rubTheNotepad(Player& player);
+void logInAndReleaseTheDoor(Player& player);
+// From corridor C into the TV room, its clues, and on into the tablet's walking
+// game; and, back on the tablet from the walking game, out to corridor C.
+void tvRoom(Player& player);
+void leaveTvRoom(Player& player);
 
 }  // namespace playthrough

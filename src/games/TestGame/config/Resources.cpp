@@ -97,6 +97,7 @@ constexpr std::array sounds{
     "pageTurn",
     "patientRoom2LockBoxOpen",
     "patientRoom2PuzzleRotate",
+    "pencilScratch",
     "putDownBook",
     "radioAddDial",
     "radioTurnDial",

@@ -44,6 +44,9 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerWallClocks(registry);
   registerClockPuzzle(registry);
   registerChainGame(registry, services);
+  registerTerminal(registry, services);
+  registerNotepad(registry);
+  registerTvRoom(registry, services);
 }
 
 }  // namespace brimvale
