@@ -116,5 +116,9 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+// From the waiting room with the laser door gone, through the wing behind it; and
+// the same from corridor F.
+void chapterTwoWing(Player& player);
+void behindTheLaser(Player& player);
 
 }  // namespace playthrough

@@ -172,6 +172,12 @@ tandril::Value resourceTable() {
         {"width", 48},
         {"height", 48},
         {"numFrames", 4}}},
+      // The rock wall's tiles: frames 1 to 12 the signs, 13 to 24 the bare rock.
+      {"ep1_RockSlidePuzzle_Tiles",
+       {{"path", "scenes/episode1/rockSlidePuzzle/tiles.png"},
+        {"width", 80},
+        {"height", 80},
+        {"numFrames", 24}}},
   };
   return tandril::Value::fromJson(
       {{"sounds", soundRows}, {"streams", streamRows}, {"imageSheets", sheets}, {"overlays", overlayRows}});

@@ -37,6 +37,12 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerCorridorsFG(registry);
+  registerRingsRoom(registry);
+  registerCrazyZone(registry);
+  registerCreepyBoyRoom(registry, services);
+  registerConstellationRoom(registry);
+  registerRockSlidePuzzle(registry, services);
 }
 
 }  // namespace brimvale

@@ -54,5 +54,11 @@ void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerCorridorsFG(tandril::SceneCodeRegistry& registry);
+void registerRingsRoom(tandril::SceneCodeRegistry& registry);
+void registerCrazyZone(tandril::SceneCodeRegistry& registry);
+void registerCreepyBoyRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerConstellationRoom(tandril::SceneCodeRegistry& registry);
+void registerRockSlidePuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
