@@ -18,7 +18,7 @@
 #declare Shell_Ceiling = M_Plaster(<.22, .25, .36>)
 #declare Shell_Dado = .8;
 
-Camera("main", <0, 1.45, .15>, <0, 1.5, Depth>, 86)
+Camera("main", <0, 1.5, .15>, <0, 1.55, Depth>, 84)
 
 Outside(<.02, .02, .02>)
 Scenery(Shell(Width, Depth, Height, box { <9, 9, 9>, <10, 10, 10> }))
@@ -27,19 +27,20 @@ Scenery(Shell(Width, Depth, Height, box { <9, 9, 9>, <10, 10, 10> }))
 Scenery(object { Desk(1.3, .6, .76) translate <-.2, 0, Depth - .4> })
 Part("lamp", union {
   object { Desk_Lamp(1.4) rotate 180 * y translate <.2, .76, Depth - .35> }
-  Fill_Light(<0, 2.2, 1>, <.5, .5, .55>, .5)
+  Fill_Light(<0, 2.2, 1>, <.55, .55, .6>, 1.1)
+  Fill_Light(<0, 1.6, 2.6>, C_Lamp_Amber, .45)
 })
 Marker("lampBox", <-.1, .76, Depth - .6>, <.5, 1.25, Depth - .1>)
 Scenery(object { Chair() rotate 170 * y translate <-.3, 0, Depth - 1.1> })
 Scenery(union {
   cylinder { 0, .9 * y, .02 texture { M_Brass } }
   cylinder { 0, .02 * y, .2 texture { M_Brass } }
-  sphere { 1.1 * y, .2 pigment { srgb <.12, .16, .3> } finish { specular .3 } }
+  sphere { 1.1 * y, .2 pigment { srgb <.2, .28, .5> } finish { specular .4 } }
   torus { .22, .01 rotate 90 * x rotate 23 * z translate 1.1 * y texture { M_Brass } }
   translate <Right - .6, 0, Depth - .7>
 })
 // the dark's faint blue, so that the glowing paint has a room around it
-#if (Dark) Fill_Light(<0, 1.5, 1.2>, <.2, .25, .45>, .35) #end
+#if (Dark) Fill_Light(<0, 1.5, 1.2>, <.2, .25, .45>, .6) #end
 
 // ---- the glowing paint: seen only in the dark
 #if (Dark)

@@ -28,9 +28,10 @@ Scenery(Shell(Width, Depth, Height, box { <9, 9, 9>, <10, 10, 10> }))
 // ---- light: the stuttering bulb (hidden for the dark phase), the television's snow always
 Part("bulb", union {
   cylinder { <0, Height, 2>, <0, 2.05, 2>, .005 pigment { srgb .1 } }
-  Lamp_Bulb(<0, 2.02, 2>, .35)
+  Lamp_Bulb(<0, 2.02, 2>, .7)
 })
-Fill_Light(<0, 2, .8>, <.45, .5, .6>, .35 - .2 * Dim)
+Fill_Light(<0, 2, .8>, <.45, .5, .6>, .7 - .25 * Dim)
+Fill_Light(<.2, 1.4, 1.6>, <.4, .45, .6>, .35)
 light_source { <Left + .7, 1.1, 3.4> srgb <.6, .7, .85> * .9 fade_distance .9 fade_power 2 }
 
 // the chest of drawers and the television with its snow

@@ -175,8 +175,8 @@ tandril::Value resourceTable() {
       // The rock wall's tiles: frames 1 to 12 the signs, 13 to 24 the bare rock.
       {"ep1_RockSlidePuzzle_Tiles",
        {{"path", "scenes/episode1/rockSlidePuzzle/tiles.png"},
-        {"width", 80},
-        {"height", 80},
+        {"width", 72},
+        {"height", 72},
         {"numFrames", 24}}},
   };
   return tandril::Value::fromJson(
