@@ -9,6 +9,7 @@
 
 #include "Tandril/SceneElement.h"
 #include "games/TestGame/EpisodeSession.h"
+#include "harness/Pictures.h"
 
 namespace {
 
@@ -183,6 +184,22 @@ TEST_F(Wing, TheBookIsTakenAndReadAndTheDoorWaitsForItsKey) {
   ASSERT_TRUE(s.touch("constellationRoomDoor"));
   s.wait(800);
   EXPECT_EQ(s.scene(), "Ep1_ConstellationRoom");
+}
+
+TEST_F(Wing, BackWhileTheBookIsOpenReloadsTheZoneWithTheBookClosed) {
+  enter("Ep1_CrazyZone");
+  const auto before = s.rig->shot();
+  ASSERT_TRUE(s.touch("book"));
+  s.wait(100);
+  const double open = harness::meanDifference(*before, *s.rig->shot());
+  EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_CrazyZone");
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(300);
+  EXPECT_EQ(s.scene(), "Ep1_CrazyZone");
+  EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_CorridorG");
+  EXPECT_TRUE(contains(s.state()["inventory"], "ep1_Book"));
+  EXPECT_LT(harness::meanDifference(*before, *s.rig->shot()), open / 3)
+      << "the close-up went with the old screen";
 }
 
 TEST_F(Wing, TheHissGoesFromTheRoomToTheBoyAndStopsOnlyWhenTheRoomIsLeft) {
