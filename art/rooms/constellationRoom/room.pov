@@ -29,6 +29,8 @@ Part("lamp", union {
   object { Desk_Lamp(1.4) rotate 180 * y translate <.2, .76, Depth - .35> }
   Fill_Light(<0, 2.2, 1>, <.55, .55, .6>, 1.1)
   Fill_Light(<0, 1.6, 2.6>, C_Lamp_Amber, .45)
+  Fill_Light(<-1.2, 2.2, 1.2>, <.55, .55, .62>, .5)
+  Fill_Light(<1.2, 2.2, 1.2>, <.55, .55, .62>, .5)
 })
 Marker("lampBox", <-.1, .76, Depth - .6>, <.5, 1.25, Depth - .1>)
 Scenery(object { Chair() rotate 170 * y translate <-.3, 0, Depth - 1.1> })

@@ -55,11 +55,11 @@ Scenery(object { Puddle(.3, 12) translate <-.2, .002, 5.6> })
 Scenery(union {
   #for (Z, .8, 6.8, .12)
     #for (Y, 1.3, 1.9, .2)
-      box { <Right - .003, Y, Z>, <Right, Y + .12, Z + .012> }
+      box { <Right - .003, Y, Z>, <Right, Y + .1, Z + .007> }
     #end
     box { <Right - .003, 1.35 + mod(Z * 7, .5), Z - .05>, <Right, 1.36 + mod(Z * 7, .5), Z + .55> }
   #end
-  pigment { srgb <.85, .85, .8> } finish { diffuse .9 }
+  pigment { srgb <.6, .62, .58> } finish { diffuse .8 }
 })
 Marker("tallies", <Right, 1.2, .8>, <Right, 2.0, 6.8>)
 Marker("doorway", <-Door_W / 2, 0, Depth>, <Door_W / 2, Door_H, Depth>)

@@ -63,8 +63,6 @@ class FlickeringScreen : public EpisodeScreen {
     });
   }
 
-  [[nodiscard]] Millis flickerTime() const { return flickerTime_; }
-
  private:
   // Dark and light in turns, each phase a fresh 500 to 1500 ms after the first.
   void phase(bool dark) {
