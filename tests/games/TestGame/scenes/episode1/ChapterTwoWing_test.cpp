@@ -143,6 +143,27 @@ TEST_F(Wing, ARingIsTakenOnItsOwnDiscAndTheSetOpensOnlyAtTheRelease) {
   EXPECT_EQ(s.scene(), "Ep1_CorridorG");
 }
 
+TEST_F(Wing, ADoorLeftHalfRisenRisesAgainFromTheBottomOnTheNextVisit) {
+  s.run(std::string("flag ") + ringsSolved + " true");
+  enter("Ep1_ConcentricCirclePuzzleRoom");
+  const double down = s.element("door")["y"].get<double>();
+  s.wait(1400);
+  EXPECT_TRUE(contains(s.state()["sounds"], "concentricCirclePuzzleDoorOpening"));
+  enter("Ep1_CorridorF");
+  EXPECT_FALSE(s.flag("ep1_ConcentricCirclePuzzleRoom_DoorRaised"));
+  enter("Ep1_ConcentricCirclePuzzleRoom");
+  EXPECT_EQ(s.element("door")["y"].get<double>(), down);
+  s.state();
+  s.wait(400);
+  EXPECT_TRUE(contains(s.state()["sounds"], "concentricCirclePuzzleDoorOpening"));
+  s.wait(3100);
+  EXPECT_TRUE(s.flag("ep1_ConcentricCirclePuzzleRoom_DoorRaised"));
+  EXPECT_FALSE(s.flag("ep1_ConcentricCirclePuzzleRoom_DoorRaising"));
+  enter("Ep1_CorridorF");
+  enter("Ep1_ConcentricCirclePuzzleRoom");
+  EXPECT_EQ(s.element("door")["y"].get<double>(), 60) << "up for good";
+}
+
 TEST_F(Wing, ClosingTheRingsInMidDragEndsTheGrinding) {
   openRings();
   const double before = rotation("circle1");
