@@ -88,7 +88,11 @@ Scenery(union {
   translate Boy
 })
 Marker("boyFigure", Boy + <-.25, 0, -.4>, Boy + <.25, 1.15, .2>)
-Part("pieceFour", box { <-.035, -.004, -.03>, <.035, .004, .03> pigment { srgb <.45, .62, .32> } finish { specular .3 } rotate -20 * x translate Boy + <0, .59, -.25> })
+// the fourth piece of the nursery's jigsaw: a square of its picture, as the other three are
+Part("pieceFour", box { <-.035, -.004, -.035>, <.035, .004, .035>
+  texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .07 translate <-.19, -.14, 0> rotate 90 * x }
+            finish { diffuse .8 specular .2 } }
+  rotate -20 * x translate Boy + <0, .59, -.25> })
 Part("tape", union {
   box { <-.05, 0, -.032>, <.05, .012, .032> pigment { srgb <.12, .12, .12> } }
   box { <-.035, .0121, -.018>, <.035, .0122, .018> pigment { srgb <.85, .82, .7> } }
