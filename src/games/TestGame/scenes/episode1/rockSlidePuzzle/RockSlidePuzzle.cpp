@@ -62,6 +62,9 @@ class RockSlidePuzzle final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_CrazyZone");
+    // The writing beside the frame shows through the glasses, which therefore
+    // never shake this screen.
+    hideSecretsUnlessGlassesOn();
     if (tandril::ImageSheets* sheets = tandril().neighbours().sheets) {
       if (auto data = sheets->getImageSheet("ep1_RockSlidePuzzle_Tiles")) {
         sheet_ = data->sheet;
