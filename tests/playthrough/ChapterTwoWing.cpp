@@ -139,6 +139,7 @@ void behindTheLaser(Player& p) {
   p.require(p.state()["flags"]["ep1_ConcentricCirclePuzzle_Completed"] == true, "the rings did not open");
   p.wait(6500);
   p.go("concentricCirclePuzzle", "Ep1_CorridorG");
+  p.quitAndContinue();
 
   p.go("doorway", "Ep1_CrazyZone");
   // The book, read and closed by a touch.
@@ -172,6 +173,7 @@ void behindTheLaser(Player& p) {
   p.press("lampHotspot");
   p.wait(2200);
   p.require(p.sees("The walls are glowing."), "the dark showed nothing");
+
   p.wait(1600);
   p.go("hotspotLeftWall", "Ep1_ConstellationRoom_LeftWall");
   p.back("Ep1_ConstellationRoom");

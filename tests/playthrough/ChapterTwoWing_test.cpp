@@ -12,7 +12,8 @@ TEST(Playthrough, TheWingBehindTheLaserDoor) {
   harness::TempDir saves;
   Player player(saves);
   player.newGame();
-  for (const char* f : {"ep1_PinlockRoom_AllPinUnlocked", "ep1_WaitingRoom_LaserRemoved"})
+  for (const char* f :
+       {"ep1_Game_HasBeenStarted", "ep1_PinlockRoom_AllPinUnlocked", "ep1_WaitingRoom_LaserRemoved"})
     player.run(std::string("flag ") + f + " true");
   player.run("give ep1_SpecialGlassesRoom_Glasses");
   player.run("jump Ep1_WaitingRoom");
