@@ -246,6 +246,25 @@ TEST_F(Wing, TheHissGoesFromTheRoomToTheBoyAndStopsOnlyWhenTheRoomIsLeft) {
   EXPECT_FALSE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
 }
 
+TEST_F(Wing, TheBoysRoomDarkensAndTheTakenPieceNoLongerShowsInTheDark) {
+  enter("Ep1_CreepyBoyRoom_Boy");
+  const auto alpha = [&](const char* name) {
+    return s.framework().tandril().getCurrentScene()->getElement(name)->alpha;
+  };
+  // Entered 800 ms ago: the first darkening takes 1000.
+  EXPECT_GT(alpha("back2"), 0.6);
+  EXPECT_LT(alpha("back2"), 0.95);
+  EXPECT_NEAR(alpha("puzzlePieceOverlay"), alpha("back2"), 0.01);
+  EXPECT_NEAR(alpha("tapeOverlay"), alpha("back2"), 0.01);
+  ASSERT_TRUE(s.touch("puzzlePiece"));
+  s.wait(100);
+  EXPECT_EQ(alpha("puzzlePieceOverlay"), 0);
+  for (int i = 0; i < 8; ++i) {
+    s.wait(700);
+    EXPECT_EQ(alpha("puzzlePieceOverlay"), 0);
+  }
+}
+
 TEST_F(Wing, TheConstellationRoomsWallsShowOnlyInTheDark) {
   enter("Ep1_ConstellationRoom");
   ASSERT_TRUE(s.touch("hotspotLeftWall"));
