@@ -131,5 +131,9 @@ void logInAndReleaseTheDoor(Player& player);
 // game; and, back on the tablet from the walking game, out to corridor C.
 void tvRoom(Player& player);
 void leaveTvRoom(Player& player);
+// From the waiting room with the laser door gone, through the wing behind it; and
+// the same from corridor F.
+void chapterTwoWing(Player& player);
+void behindTheLaser(Player& player);
 
 }  // namespace playthrough

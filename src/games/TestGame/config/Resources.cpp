@@ -185,6 +185,12 @@ tandril::Value resourceTable() {
         {"width", 40},
         {"height", 40},
         {"numFrames", 6}}},
+      // The rock wall's tiles: frames 1 to 12 the signs, 13 to 24 the bare rock.
+      {"ep1_RockSlidePuzzle_Tiles",
+       {{"path", "scenes/episode1/rockSlidePuzzle/tiles.png"},
+        {"width", 72},
+        {"height", 72},
+        {"numFrames", 24}}},
   };
   return tandril::Value::fromJson(
       {{"sounds", soundRows}, {"streams", streamRows}, {"imageSheets", sheets}, {"overlays", overlayRows}});

@@ -47,6 +47,12 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerTerminal(registry, services);
   registerNotepad(registry);
   registerTvRoom(registry, services);
+  registerCorridorsFG(registry);
+  registerRingsRoom(registry);
+  registerCrazyZone(registry);
+  registerCreepyBoyRoom(registry, services);
+  registerConstellationRoom(registry);
+  registerRockSlidePuzzle(registry, services);
 }
 
 }  // namespace brimvale

@@ -64,5 +64,11 @@ void registerPinLockRoom(tandril::SceneCodeRegistry& registry);
 void registerWallClocks(tandril::SceneCodeRegistry& registry);
 void registerClockPuzzle(tandril::SceneCodeRegistry& registry);
 void registerChainGame(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerCorridorsFG(tandril::SceneCodeRegistry& registry);
+void registerRingsRoom(tandril::SceneCodeRegistry& registry);
+void registerCrazyZone(tandril::SceneCodeRegistry& registry);
+void registerCreepyBoyRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerConstellationRoom(tandril::SceneCodeRegistry& registry);
+void registerRockSlidePuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
