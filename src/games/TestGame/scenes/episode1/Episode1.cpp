@@ -37,6 +37,9 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerHieroglyphicRoom(registry);
+  registerLightStickPuzzleRoom(registry);
+  registerSpecialGlassesRoom(registry);
 }
 
 }  // namespace brimvale

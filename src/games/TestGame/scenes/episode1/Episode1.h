@@ -54,5 +54,8 @@ void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerHieroglyphicRoom(tandril::SceneCodeRegistry& registry);
+void registerLightStickPuzzleRoom(tandril::SceneCodeRegistry& registry);
+void registerSpecialGlassesRoom(tandril::SceneCodeRegistry& registry);
 
 }  // namespace brimvale
