@@ -116,5 +116,7 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+// Starts and ends on the waiting room, with the clock door open.
+void chapterTwoRooms(Player& player);
 
 }  // namespace playthrough
