@@ -1,7 +1,8 @@
 // The hieroglyphic room off the waiting room: somebody dressed a day room as a tomb. Sand-washed walls
 // under a painted frieze of signs, reed matting, a bench and a case of clay pots, a dead palm in its tub.
 // On the back wall sixteen carved stones stand out of a frame, four by four; before them a round
-// plinth of dark stone where, once the stones are pressed right, a hologram stands in the air.
+// plinth of dark stone where, once the stones are pressed right, a hologram stands in the air. A painted
+// coffin lid leans by the bench, and papers lie where they were dropped.
 #include "kit.inc"
 #include "halls.inc"
 
@@ -26,7 +27,7 @@ Camera("puzzle", <0, Grid_Top - .485, Depth - 1.55>, <0, Grid_Top - .485, Depth>
 
 Outside(<0, 0, 0>)
 
-#declare Sand = <.66, .55, .4>;
+#declare Sand = <.62, .56, .46>;
 #declare Shell_Upper = M_Wash(Sand)
 #declare Shell_Lower = M_Wash(Sand * .72)
 #declare Shell_Floor = M_Terrazzo(<.42, .34, .25>)
@@ -38,7 +39,7 @@ Scenery(Shell(Width, Depth, Height, union { box { <-.1, 0, -.1>, <0, 0, 0> } }))
 // ---- light: one amber globe, a warm lamp low in the case, and a cold spill over the stones
 Scenery(object { Globe_Lamp(.5, .8) translate <.2, Height, 2.0> })
 Fill_Light(<.1, 2.3, .8>, <.62, .52, .4>, .9)
-Fill_Light(<0, 2.4, Depth - 1.2>, <.66, .6, .5>, .5)
+Fill_Light(<0, 2.4, Depth - 1.2>, <.55, .6, .66>, .55)
 Fill_Light(<-1.6, .9, 3.3>, <.8, .55, .3>, .25)
 
 // ---- the painted frieze under the ceiling, on all three walls, and a band of colour under it
@@ -112,11 +113,29 @@ Part("case", union {
 Part("palm", union {
   cylinder { 0, .45 * y, .22 M_Enamel(<.5, .35, .2>) }
   cylinder { .4 * y, .44 * y, .2 pigment { srgb <.2, .14, .08> } }
-  cylinder { .4 * y, 1.45 * y, .035 M_Wood(<.3, .2, .1>) }
-  #for (A, 0, 330, 60)
-    cone { 1.45 * y, .03, <.55, 1.1, 0>, .005 rotate A * y pigment { srgb <.42, .36, .18> } }
+  // the trunk, ringed where old fronds fell, and the dead fronds drooping from its crown
+  #for (H, .44, 1.4, .06) cylinder { H * y, (H + .05) * y, .04 - .01 * (H - .44) M_Wood(<.32, .22, .12>) } #end
+  #for (A, 0, 330, 45)
+    #local Droop = 30 + 25 * mod(A / 45, 2);
+    union {
+      #for (T, 0, 1, .1)
+        sphere { 0, 1 scale <.06 * (1 - T * .7), .006, .03> translate <.62 * T, -.35 * T * T, 0> }
+      #end
+      rotate Droop * .2 * z rotate A * y translate 1.42 * y
+      pigment { srgb <.44, .36, .2> * (.85 + .15 * mod(A / 45, 3) / 2) } normal { gradient x .5 scale .02 }
+    }
   #end
   translate <Left + .45, 0, Depth - .5>
 })
+
+// ---- a painted coffin lid leaning on the right wall, and papers dropped on the floor
+Part("lid", union {
+  superellipsoid { <.6, .3> scale <.26, .9, .06> translate .9 * y }
+  texture { pigment { gradient y colour_map { [0 srgb <.16, .3, .3>] [.55 srgb <.16, .3, .3>] [.56 srgb <.7, .55, .22>] [.6 srgb <.7, .55, .22>] [.61 srgb <.3, .2, .12>] [1 srgb <.3, .2, .12>] } scale 1.8 }
+    normal { granite .1 scale .05 } finish { diffuse .75 specular .15 } }
+  rotate <-8, 0, 0> rotate -90 * y translate <Right - .09, 0, 3.6>
+})
+Scenery(object { Papers(5, .35, 17) translate <.6, .007, 2.2> })
+Scenery(object { Papers(2, .2, 29) translate <-.7, .007, 3.5> })
 
 Kit_Finish()

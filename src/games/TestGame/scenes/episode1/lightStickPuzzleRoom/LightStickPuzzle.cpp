@@ -145,7 +145,14 @@ class LightStickPuzzle final : public EpisodeScreen {
       toggleToggleOn(toggle);
     }
     play("lightStickPuzzleRoomSwitch");
+    // Kept at once too, so that a game closed on this screen finds the switch as it was left.
+    saveToggles();
     updateLightVisuals();
+  }
+
+  void saveToggles() const {
+    setFlag(leftToggleFlag, left_.toggle.isToggled);
+    setFlag(rightToggleFlag, right_.toggle.isToggled);
   }
 
   // The wall as the lamps and switches now light it, behind the panel.
@@ -161,10 +168,7 @@ class LightStickPuzzle final : public EpisodeScreen {
     if (picture_) picture_->toBack();
   }
 
-  void leave() override {
-    setFlag(leftToggleFlag, left_.toggle.isToggled);
-    setFlag(rightToggleFlag, right_.toggle.isToggled);
-  }
+  void leave() override { saveToggles(); }
 
   Side left_, right_;
   std::string currentImage_;
