@@ -96,7 +96,7 @@ Part("stencil", union {
         box { <A.x, A.y, Sheet_Z - .01>, <B.x, B.y, Sheet_Z + .02> }
       #end
     #end #end
-    texture { pigment { srgb <.06, .06, .065> } normal { granite .1 scale .02 } finish { diffuse .12 specular .15 roughness .05 } }
+    texture { pigment { srgb <.05, .05, .055> } normal { granite .1 scale .02 } finish { diffuse .6 specular 0 } }
   }
   #for (X, -1, 1, 2)
     box { <X * 1.0 - .02, 0, Sheet_Z + .004>, <X * 1.0 + .02, 1.42, Sheet_Z + .03> }

@@ -4,6 +4,7 @@
 // them onto the far wall, and only one pairing lines the pieces up into the
 // second pin lock's code.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "games/TestGame/scenes/episode1/Episode1.h"

@@ -1,7 +1,10 @@
 // The special-glasses room off the waiting room, and the book left open in it.
-// The glasses lie on the table; what is written for them alone shows only while
+// The glasses lie on the desk; what is written for them alone shows only while
 // they are worn, in this room, in its book, and in the other rooms that hide a
 // sign of the zodiac.
+#include <string>
+#include <utility>
+
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 
