@@ -24,22 +24,22 @@ std::string pressedFlag(const std::string& tile) {
   return "Ep1_HieroglyphicRoom_Puzzle_" + tile + "_Pressed";
 }
 
-// The stones that stand pressed in the solution, by tile name, four to a row:
-// 1, 2, 6, 9, 11, 12, 14 and 16.
+// The stones that stand pressed in the solution, four to a row as the stones are
+// numbered: 1, 2, 6, 9, 11, 12, 14 and 16.
 struct StonePattern {
-  static constexpr std::array<bool, 16> pressed{true, true,  false, false, false, true, false, false,
-                                                true, false, true,  true,  false, true, false, true};
+  static constexpr std::array<std::array<bool, 4>, 4> rows{{
+      {true, true, false, false},
+      {false, true, false, false},
+      {true, false, true, true},
+      {false, true, false, true},
+  }};
 
   // The state the tile must stand in; nothing for a name that is no tile.
   static std::optional<bool> required(const std::string& name) {
-    if (!name.starts_with("piece")) return std::nullopt;
-    const std::string number = name.substr(5);
-    if (number.empty() || number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos) {
-      return std::nullopt;
+    for (std::size_t i = 0; i < 16; ++i) {
+      if (name == "piece" + std::to_string(i + 1)) return rows.at(i / 4).at(i % 4);
     }
-    const int n = std::stoi(number);
-    if (n < 1 || n > 16 || std::to_string(n) != number) return std::nullopt;
-    return pressed.at(static_cast<std::size_t>(n - 1));
+    return std::nullopt;
   }
 };
 
