@@ -135,5 +135,7 @@ void leaveTvRoom(Player& player);
 // the same from corridor F.
 void chapterTwoWing(Player& player);
 void behindTheLaser(Player& player);
+// Starts and ends on the waiting room, with the clock door open.
+void chapterTwoRooms(Player& player);
 
 }  // namespace playthrough

@@ -53,6 +53,9 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerCreepyBoyRoom(registry, services);
   registerConstellationRoom(registry);
   registerRockSlidePuzzle(registry, services);
+  registerHieroglyphicRoom(registry);
+  registerLightStickPuzzleRoom(registry);
+  registerSpecialGlassesRoom(registry);
 }
 
 }  // namespace brimvale

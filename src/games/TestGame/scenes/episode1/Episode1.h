@@ -70,5 +70,8 @@ void registerCrazyZone(tandril::SceneCodeRegistry& registry);
 void registerCreepyBoyRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerConstellationRoom(tandril::SceneCodeRegistry& registry);
 void registerRockSlidePuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerHieroglyphicRoom(tandril::SceneCodeRegistry& registry);
+void registerLightStickPuzzleRoom(tandril::SceneCodeRegistry& registry);
+void registerSpecialGlassesRoom(tandril::SceneCodeRegistry& registry);
 
 }  // namespace brimvale
