@@ -128,23 +128,14 @@ class MainMenu final : public FrontEndScreen {
                    "FrontEnd_ExitGameAlert_Yes", "FrontEnd_ExitGameAlert_No"},
         [this] {
           play("menuButton");
-          closePopup();
+          closePopup(tandril(), popup_);
           callbacks().Game_Save();
           callbacks().System_RequestExit();
         },
         [this] {
           play("menuButton");
-          closePopup();
+          closePopup(tandril(), popup_);
         });
-  }
-
-  // An answer closes the box from inside its own button: the box is hidden now
-  // and dropped once the touch is over.
-  void closePopup() {
-    if (!popup_) return;
-    popup_->group().isVisible = false;
-    tandril().performWithDelay(
-        Millis{0}, [closing = std::move(popup_)](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
   }
 
   [[nodiscard]] bool started() const { return callbacks().Game_GetFlag(gameStarted).truthy(); }
