@@ -25,7 +25,9 @@ using platform::TouchPhase;
 constexpr auto folder = "scenes/frontend/hints/";
 constexpr double barWidth = 425, barHeight = 48;
 constexpr double rowStep = 50, firstRow = 20;
-constexpr double openShift = 100;  // how far an open card pushes the hints below it
+constexpr double openShift = 100;
+constexpr double titleLeft =
+    -158;  // the bar's badge ends 42 units into it  // how far an open card pushes the hints below it
 
 // A box announces its opening and closing; the screen moves the boxes below it.
 struct HintBoxOpenedEvent {
@@ -261,7 +263,9 @@ HintBox::HintBox(Hints& screen, const HintRecord& record, int place, platform::G
   title_ = screen.newText("", 18, 0, 0, *group_);
   title_->setColor(platform::Color::bytes(255, 255, 255));
   title_->alpha = 0.7;
-  title_->x = -113;
+  // Starts right of the bar's badge, so that a long name grows away from it.
+  title_->anchorX = 0;
+  title_->x = titleLeft;
   for (const auto& image : {bar_, completedBar_, textBox_}) {
     touches_.push_back(image->onTouch([this](const platform::TouchEvent& e) { return touched(e); }));
   }
@@ -311,7 +315,10 @@ void HintBox::markAsCompleted() {
   title_->toFront();
 }
 
-void HintBox::setTitle(const std::string& key) { title_->setText(screen_.localise(key) + name_); }
+// A name may be a text key of its own.
+void HintBox::setTitle(const std::string& key) {
+  title_->setText(screen_.localise(key) + screen_.localise(name_));
+}
 
 }  // namespace
 
