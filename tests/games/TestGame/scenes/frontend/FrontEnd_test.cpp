@@ -6,14 +6,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 #include "Tandril/Events.h"
 #include "Tandril/Framework.h"
 #include "Tandril/SceneElement.h"
 #include "games/TestGame/scenes/frontend/FrontEnd.h"
 #include "harness/GameRig.h"
+#include "harness/LoopbackServer.h"
 #include "harness/TempDir.h"
 #include "platform/Engine.h"
+#include "platform/display/Display.h"
+#include "platform/display/Picture.h"
 #include "platform/files/Directories.h"
 
 namespace {
@@ -57,6 +61,7 @@ tandril::GameDefinition frontEndGame() {
                                std::nullopt};
     };
     d.scenes = {{"FrontEnd_Splash", screen("splash")},
+                {"FrontEnd_Options", screen("options")},
                 {"FrontEnd_AppGratis", screen("appGratis")},
                 {"FrontEnd_TapAnywhere", screen("tapAnywhere")},
                 {"FrontEnd_MainMenu", screen("mainMenu")}};
@@ -304,6 +309,258 @@ TEST_F(FrontEnd, AndroidGoesStraightToTheTitle) {
   EXPECT_TRUE(fs::exists(flag));
   EXPECT_FALSE(
       fs::exists(rig->app().directories().path("appGratisCount.dat", platform::Directory::Documents)));
+}
+
+}  // namespace
+
+namespace {
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+bool hasText(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The rate prompt counts the visits to the menu on phones: ten visits go by, the
+// eleventh asks, and the answers decide when it asks again.
+TEST_F(FrontEnd, RatePromptComesOnTheEleventhVisitAndFollowsTheAnswers) {
+  start(json::object(), "phone");
+  const auto counter = rig->app().directories().path("rate.dat", platform::Directory::Documents);
+  toMenu();
+  EXPECT_EQ(readText(counter), "9");
+  auto visit = [this] {
+    calls().Core_ChangeScene("FrontEnd_MainMenu");
+    rig->wait(Millis{1000});
+  };
+  for (int n = 2; n <= 10; ++n) visit();
+  EXPECT_EQ(readText(counter), "0");
+  EXPECT_FALSE(hasText(rig->visibleTexts(), "Enjoying Brimvale?"));
+
+  visit();  // the eleventh
+  shot("ratePrompt");
+  auto texts = rig->visibleTexts();
+  EXPECT_TRUE(hasText(texts, "Enjoying Brimvale?"));
+  EXPECT_FALSE(hasText(texts, "Ep1_Generic_Later")) << "the first question is yes or no";
+  rig->tap({240 - 45, 160 + 45});  // yes: the rating question, with a third answer
+  texts = rig->visibleTexts();
+  EXPECT_TRUE(hasText(texts, "Rate the game?"));
+  EXPECT_TRUE(hasText(texts, "Ep1_Generic_Later"));
+  rig->tap({240 + 75, 160 + 45});  // later
+  rig->wait(Millis{100});
+  EXPECT_FALSE(hasText(rig->visibleTexts(), "Rate the game?"));
+  EXPECT_EQ(readText(counter), "20");
+
+  // Unhappy and willing to write: never again.
+  write(counter, "0");
+  visit();
+  rig->tap({240 + 45, 160 + 45});  // no: the feedback question
+  EXPECT_TRUE(hasText(rig->visibleTexts(), "Tell us why?"));
+  calls().Core_ChangeScene("FrontEnd_MainMenu");  // left unanswered: the counter stays out
+  rig->wait(Millis{1000});
+  EXPECT_TRUE(hasText(rig->visibleTexts(), "Enjoying Brimvale?"));
+  EXPECT_EQ(readText(counter), "0");
+}
+
+// Whatever the counter file holds, the menu opens and stays usable.
+TEST_F(FrontEnd, AnyCounterFileLeavesTheMenuUsable) {
+  start(json::object(), "phone");
+  const auto counter = rig->app().directories().path("rate.dat", platform::Directory::Documents);
+  toMenu();
+  struct Case {
+    std::string content;
+    std::string after;  // empty: the file as it was
+    bool asks;
+  };
+  const std::vector<Case> cases{{"no", "no", false},
+                                {"0", "0", true},
+                                {"-3", "-3", true},
+                                {"12", "11", false},
+                                {"garbage", "9", false},
+                                {"", "9", false},
+                                {"99999999999999999999", "9", false},
+                                {" 5", "9", false},
+                                {"5\n", "9", false},
+                                {std::string("\0\xff", 2), "9", false},
+                                {std::string(1 << 20, '7'), "", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content.substr(0, 24));
+    write(counter, c.content);
+    calls().Core_ChangeScene("FrontEnd_MainMenu");
+    rig->wait(Millis{1000});
+    ASSERT_EQ(scene(), "FrontEnd_MainMenu");
+    EXPECT_EQ(hasText(rig->visibleTexts(), "Enjoying Brimvale?"), c.asks);
+    EXPECT_EQ(readText(counter), c.after.empty() ? c.content : c.after);
+  }
+  fs::remove(counter);
+  fs::create_directory(counter);  // not even a file
+  calls().Core_ChangeScene("FrontEnd_MainMenu");
+  rig->wait(Millis{1000});
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  const auto& options = element("optionsButton");
+  rig->tap({options.x, options.y});
+  rig->wait(Millis{1000});
+  EXPECT_EQ(scene(), "FrontEnd_Options") << "the menu still leads on";
+}
+
+TEST_F(FrontEnd, DesktopsKeepNoRateCounterAndTheShippedSettingsAskNoServer) {
+  start();
+  toMenu();
+  rig->wait(Millis{2000});
+  EXPECT_FALSE(fs::exists(rig->app().directories().path("rate.dat", platform::Directory::Documents)));
+  EXPECT_EQ(rig->app().http().pending(), 0u);
+  // The shipped settings switch every host off.
+  const json shipped = json::parse(readText(source / "settings.json"));
+  for (const auto& [name, host] : shipped["hosts"].items()) EXPECT_EQ(host, "") << name;
+  EXPECT_FALSE(calls().Network_CheckForConnection());
+}
+
+}  // namespace
+
+namespace {
+
+// The cross-promotion against a server on this machine: the first entry that may be
+// shown is, once, over the menu; entries that are blocked, unnamed or that name a
+// path are passed over, and the picture of a menu already left does not stay.
+struct Adverts : FrontEnd {
+  void SetUp() override {
+    const std::string host = server.url("");
+    start({{"hosts", {{"connectionCheck", host.substr(host.find("//") + 2)}, {"adverts", host}}}});
+    const std::string picture =
+        readText(source / "games/TestGame/scenes/frontend/mainMenu/images/episode2@3x.png");
+    server.route("/adverts/good.png", harness::Reply{.body = picture});
+    server.route("/adverts/later.png", harness::Reply{.body = picture});
+  }
+  // Frames on the virtual clock until the network has answered everything.
+  bool settle() {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+      rig->wait(Millis{34});
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      if (std::chrono::steady_clock::now() > end) return false;
+    } while (rig->app().http().pending() > 0);
+    return true;
+  }
+  // The advert's picture: the one stretched to three quarters of the screen.
+  [[nodiscard]] std::size_t advertsShown() {
+    std::size_t n = 0;
+    auto count = [&n](const platform::Group& group, auto&& self) -> void {
+      for (const auto& child : group.children()) {
+        if (const auto* picture = dynamic_cast<const platform::Picture*>(child.get())) {
+          const auto box = picture->contentBounds();
+          if (std::abs(box.width() - 360) < 1 && std::abs(box.height() - 240) < 1) ++n;
+        }
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) self(*inner, self);
+      }
+    };
+    count(rig->engine().display().stage().root(), count);
+    return n;
+  }
+  [[nodiscard]] json seen() {
+    return json::parse(
+        readText(rig->app().directories().path("seenAdverts.dat", platform::Directory::Documents)), nullptr,
+        false);
+  }
+  harness::LoopbackServer server;
+};
+
+TEST_F(Adverts, TheFirstAdvertThatMayBeShownComesOnceOverTheMenu) {
+  server.route(
+      "/adverts/config.json",
+      harness::Reply{.body = json{
+                         {"active",
+                          json::array({
+                              {{"id", "blocked"}, {"image", "blocked.png"}, {"blockedGames", {"xx", "bv1"}}},
+                              {{"image", "nameless.png"}},
+                              {{"id", 7}, {"image", "number.png"}},
+                              {{"id", "climber"}, {"image", "../../x.png"}},
+                              {{"id", "hidden"}, {"image", ".x.png"}},
+                              {{"id", "good"}, {"image", "good.png"}, {"link", "file:///etc/passwd"}},
+                              {{"id", "later"}, {"image", "later.png"}},
+                          })}}.dump()});
+  toMenu();
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(server.paths(), (std::vector<std::string>{"/adverts/config.json", "/adverts/good.png"}));
+  EXPECT_EQ(seen(), (json{{"good", true}}));
+  EXPECT_EQ(advertsShown(), 1u);
+  EXPECT_FALSE(shown("closeAdvert")) << "not before a second and a half";
+  rig->tap({240, 160});  // too early: nothing, and nothing under it is pressed
+  EXPECT_EQ(advertsShown(), 1u);
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  rig->wait(Millis{1500});
+  shot("advert");
+  ASSERT_TRUE(shown("closeAdvert"));
+  const auto& close = element("closeAdvert");
+  EXPECT_NEAR(close.x, 240 + 180 - 7, 1);
+  EXPECT_NEAR(close.y, 160 - 120 + 7, 1);
+  rig->tap({close.x, close.y});
+  EXPECT_EQ(advertsShown(), 0u);
+  EXPECT_FALSE(shown("closeAdvert"));
+
+  // The next visit shows the next unseen advert, and tapping it closes it.
+  calls().Core_ChangeScene("FrontEnd_MainMenu");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(seen(), (json{{"good", true}, {"later", true}}));
+  rig->wait(Millis{1600});
+  rig->tap({240, 160});
+  EXPECT_EQ(advertsShown(), 0u);
+  EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+
+  // Every advert seen: the list is fetched, no picture.
+  calls().Core_ChangeScene("FrontEnd_MainMenu");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(server.paths().size(), 5u);
+}
+
+TEST_F(Adverts, AnyAnswerOfTheServerLeavesTheMenuUsable) {
+  const std::vector<std::string> answers{"",
+                                         "null",
+                                         "[]",
+                                         "{\"active\": 5}",
+                                         "{\"active\": [1, null, []]}",
+                                         "{\"active\": [{\"id\": \"x\", \"image\": 3}]}",
+                                         "<html>",
+                                         std::string(3000, '['),
+                                         "{\"active\": [{\"id\": \"m\", \"image\": \"missing.png\"}]}"};
+  toMenu();
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.substr(0, 40));
+    server.route("/adverts/config.json", harness::Reply{.body = answer});
+    calls().Core_ChangeScene("FrontEnd_MainMenu");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+    EXPECT_EQ(advertsShown(), 0u);
+  }
+  EXPECT_FALSE(fs::exists(rig->app().directories().path("seenAdverts.dat", platform::Directory::Documents)))
+      << "a failed picture is tried again next time";
+  // A seen-list that is no list counts as empty.
+  write(rig->app().directories().path("seenAdverts.dat", platform::Directory::Documents), "[\"good\"");
+  server.route("/adverts/config.json",
+               harness::Reply{.body = R"({"active": [{"id": "good", "image": "good.png"}]})"});
+  calls().Core_ChangeScene("FrontEnd_MainMenu");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(advertsShown(), 1u);
+  EXPECT_EQ(seen(), (json{{"good", true}}));
+}
+
+TEST_F(Adverts, APictureForAMenuAlreadyLeftDoesNotStay) {
+  server.route("/adverts/config.json",
+               harness::Reply{.body = R"({"active": [{"id": "good", "image": "good.png"}]})"});
+  toMenu();
+  // Leave at once, before the answers are in, for a screen that stays.
+  calls().Core_ChangeScene("FrontEnd_Options", tandril::SceneEffect::None);
+  ASSERT_TRUE(settle());
+  rig->wait(Millis{2000});
+  EXPECT_EQ(scene(), "FrontEnd_Options");
+  EXPECT_EQ(advertsShown(), 0u);
+  const auto& stage = rig->engine().display().stage().root();
+  for (const auto& child : stage.children()) {
+    const auto box = child->contentBounds();
+    EXPECT_FALSE(box.left == 50 - box.width() / 2 && box.top == 50 - box.height() / 2 && box.width() > 0)
+        << "a downloaded picture is left on the stage";
+  }
 }
 
 }  // namespace
