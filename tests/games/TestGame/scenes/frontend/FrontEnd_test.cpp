@@ -433,14 +433,15 @@ struct Adverts : FrontEnd {
     server.route("/adverts/good.png", harness::Reply{.body = picture});
     server.route("/adverts/later.png", harness::Reply{.body = picture});
   }
-  // Frames on the virtual clock until the network has answered everything.
-  bool settle() {
+  // Frame by frame on the virtual clock until the network has answered everything,
+  // or until `done` says so.
+  bool settle(const std::function<bool()>& done = {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     do {
-      rig->wait(Millis{34});
+      rig->wait(Millis{1});
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
       if (std::chrono::steady_clock::now() > end) return false;
-    } while (rig->app().http().pending() > 0);
+    } while (done ? !done() : rig->app().http().pending() > 0);
     return true;
   }
   // The advert's picture: the one stretched to three quarters of the screen.
@@ -480,16 +481,18 @@ TEST_F(Adverts, TheFirstAdvertThatMayBeShownComesOnceOverTheMenu) {
                               {{"id", "good"}, {"image", "good.png"}, {"link", "file:///etc/passwd"}},
                               {{"id", "later"}, {"image", "later.png"}},
                           })}}.dump()});
-  toMenu();
-  ASSERT_TRUE(settle());
+  rig->wait(Millis{3000});
+  rig->tap({240, 160});  // to the menu, and at once to the advert's arrival
+  ASSERT_TRUE(settle([this] { return advertsShown() > 0; }));
+  ASSERT_EQ(scene(), "FrontEnd_MainMenu");
   EXPECT_EQ(server.paths(), (std::vector<std::string>{"/adverts/config.json", "/adverts/good.png"}));
   EXPECT_EQ(seen(), (json{{"good", true}}));
-  EXPECT_EQ(advertsShown(), 1u);
+  rig->wait(Millis{1100});  // faded in, and a second and a half not yet over
   EXPECT_FALSE(shown("closeAdvert")) << "not before a second and a half";
   rig->tap({240, 160});  // too early: nothing, and nothing under it is pressed
   EXPECT_EQ(advertsShown(), 1u);
   EXPECT_EQ(scene(), "FrontEnd_MainMenu");
-  rig->wait(Millis{1500});
+  rig->wait(Millis{500});
   shot("advert");
   ASSERT_TRUE(shown("closeAdvert"));
   const auto& close = element("closeAdvert");
