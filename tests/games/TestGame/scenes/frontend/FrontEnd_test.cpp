@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
+#include "platform/display/Text.h"
 #include "platform/files/Directories.h"
 
 namespace {
@@ -39,9 +40,28 @@ void writeData(const fs::path& data, const json& settings) {
   fs::create_directory_symlink(source / "fonts", data / "fonts");
   const fs::path game = data / "games/TestGame";
   fs::create_directories(game);
-  for (const char* part : {"images", "music", "scenes", "sounds"}) {
+  for (const char* part : {"images", "music", "sounds"}) {
     fs::create_directory_symlink(source / "games/TestGame" / part, game / part);
   }
+  // The screens as they are, but for a hint file of the test's own.
+  const fs::path frontEnd = source / "games/TestGame/scenes/frontend";
+  fs::create_directories(game / "scenes/frontend/hints");
+  for (const auto& entry : fs::directory_iterator(source / "games/TestGame/scenes")) {
+    if (entry.path().filename() != "frontend") {
+      fs::create_directory_symlink(entry.path(), game / "scenes" / entry.path().filename());
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(frontEnd)) {
+    if (entry.path().filename() != "hints") {
+      fs::create_directory_symlink(entry.path(), game / "scenes/frontend" / entry.path().filename());
+    }
+  }
+  for (const auto& entry : fs::directory_iterator(frontEnd / "hints")) {
+    if (entry.path().filename() != "hints.json") {
+      fs::create_symlink(entry.path(), game / "scenes/frontend/hints" / entry.path().filename());
+    }
+  }
+  fs::copy_file(frontEnd / "hints/hints.json", game / "scenes/frontend/hints/hints.json");
   write(game / "standIn/layout.dat", R"({"elements": []})");
   write(data / "settings.json", settings.dump());
   write(data / "language.lexora", R"({"languages": ["english"], "default": "english"})");
@@ -60,10 +80,9 @@ tandril::GameDefinition frontEndGame() {
       return tandril::SceneRow{"scenes.frontend." + name + ".main", "scenes/frontend/" + name + "/layout.dat",
                                std::nullopt};
     };
-    d.scenes = {{"FrontEnd_Splash", screen("splash")},
-                {"FrontEnd_Options", screen("options")},
-                {"FrontEnd_AppGratis", screen("appGratis")},
-                {"FrontEnd_TapAnywhere", screen("tapAnywhere")},
+    d.scenes = {{"FrontEnd_Splash", screen("splash")},       {"FrontEnd_Options", screen("options")},
+                {"FrontEnd_Hints", screen("hints")},         {"FrontEnd_Credits", screen("credits")},
+                {"FrontEnd_AppGratis", screen("appGratis")}, {"FrontEnd_TapAnywhere", screen("tapAnywhere")},
                 {"FrontEnd_MainMenu", screen("mainMenu")}};
     for (const char* room : {"Ep1_Cutscene", "Ep1_StartingRoom", "Ep1_CorridorA"}) {
       d.scenes[room] = {"scenes.standIn.main", "standIn/layout.dat", std::nullopt};
@@ -564,6 +583,112 @@ TEST_F(Adverts, APictureForAMenuAlreadyLeftDoesNotStay) {
     EXPECT_FALSE(box.left == 50 - box.width() / 2 && box.top == 50 - box.height() / 2 && box.width() > 0)
         << "a downloaded picture is left on the stage";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The hints: bars in the order of the file, a tap opens a card and pushes the bars
+// below it down, and a step done has its own bar. A hint file of any content
+// leaves the screen usable.
+struct Hints : FrontEnd {
+  void SetUp() override { start(); }
+  fs::path file() { return data.path() / "games/TestGame/scenes/frontend/hints/hints.json"; }
+  void open() {
+    calls().Core_ChangeScene("FrontEnd_Hints");
+    rig->wait(Millis{1000});
+    ASSERT_EQ(scene(), "FrontEnd_Hints");
+  }
+  [[nodiscard]] std::size_t visiblePictures(const std::string& name) {
+    std::size_t n = 0;
+    auto walk = [&n, &name](const platform::Group& group, auto&& self) -> void {
+      for (const auto& child : group.children()) {
+        if (const auto* picture = dynamic_cast<const platform::Picture*>(child.get());
+            picture && child->effectivelyVisible() && picture->file() &&
+            picture->file()->stem().string().substr(0, name.size()) == name) {
+          ++n;
+        }
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) self(*inner, self);
+      }
+    };
+    walk(rig->engine().display().stage().root(), walk);
+    return n;
+  }
+  // The bars' titles from top to bottom, with where each stands.
+  std::vector<std::pair<std::string, double>> titles() {
+    std::vector<std::pair<std::string, double>> found;
+    auto walk = [&found](const platform::Group& group, auto&& self) -> void {
+      for (const auto& child : group.children()) {
+        if (const auto* text = dynamic_cast<const platform::Text*>(child.get());
+            text && child->effectivelyVisible() &&
+            (text->text().rfind("Show hint: ", 0) == 0 || text->text().rfind("Hide hint: ", 0) == 0)) {
+          found.emplace_back(text->text(), child->contentBounds().top);
+        }
+        if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) self(*inner, self);
+      }
+    };
+    walk(rig->engine().display().stage().root(), walk);
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return found;
+  }
+};
+
+TEST_F(Hints, BarsStandInTheFilesOrderAndACardPushesTheOnesBelowDown) {
+  write(file(),
+        R"([{"index": 3, "flag": "solved"}, {"index": 1, "name": "first"}, {"index": 2, "item": "key"},
+                    {"index": 5, "scene": "Ep1_CorridorA"}, {"index": 4, "name": 44}])");
+  calls().Game_SetFlag("solved", 0);  // any value but false counts
+  open();
+  shot("hints");
+  auto bars = titles();
+  ASSERT_EQ(bars.size(), 5u);
+  EXPECT_EQ(bars[0].first, "Show hint: first");
+  EXPECT_EQ(bars[1].first, "Show hint: 2") << "a missing name is the place";
+  EXPECT_EQ(bars[3].first, "Show hint: 44");
+  const double step = bars[1].second - bars[0].second;
+  EXPECT_NEAR(step, 50, 0.5);
+  EXPECT_EQ(visiblePictures("barComplete"), 1u) << "only the flag's step is done";
+  EXPECT_EQ(visiblePictures("barPlain"), 2u) << "the hints without a test";
+
+  rig->tap({240, 120});  // the second bar
+  auto open2 = titles();
+  EXPECT_EQ(open2[1].first, "Hide hint: 2");
+  EXPECT_NEAR(open2[2].second - bars[2].second, 100, 0.5);
+  EXPECT_NEAR(open2[4].second - bars[4].second, 100, 0.5);
+  EXPECT_NEAR(open2[0].second, bars[0].second, 0.5);
+  rig->tap({240, 170 + 100 + 50});  // the fourth, now 100 lower
+  auto both = titles();
+  EXPECT_NEAR(both[4].second - bars[4].second, 200, 0.5);
+  rig->tap({240, 190});  // the second's open card closes it
+  auto closed = titles();
+  EXPECT_EQ(closed[1].first, "Show hint: 2");
+  EXPECT_NEAR(closed[2].second, bars[2].second, 0.5);
+  EXPECT_NEAR(closed[4].second - bars[4].second, 100, 0.5);
+}
+
+TEST_F(Hints, AnyHintFileLeavesTheScreenUsable) {
+  const std::vector<std::string> files{
+      "",
+      "not json",
+      "{}",
+      "[1, 2, null]",
+      R"([{"name": "no index"}, {"index": "1"}, {"index": 1.5}])",
+      R"([{"index": 1, "flag": 3, "item": [], "scene": {}, "fontSize": "big"}])",
+      R"([{"index": 2147483647}, {"index": -2147483647}, {"index": 1, "fontSize": 1e300}])",
+      std::string(5000, '[') + std::string(5000, ']')};
+  for (const auto& content : files) {
+    SCOPED_TRACE(content.substr(0, 40));
+    write(file(), content);
+    open();
+    const auto& back = element("backButton");
+    rig->tap({back.x, back.y});
+    rig->wait(Millis{1000});
+    EXPECT_EQ(scene(), "FrontEnd_MainMenu");
+  }
+  fs::remove(file());
+  open();
+  EXPECT_TRUE(titles().empty());
 }
 
 }  // namespace

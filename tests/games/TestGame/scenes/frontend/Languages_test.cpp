@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "games/TestGame/EpisodeSession.h"
+#include "games/TestGame/config/GameData.h"
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
 #include "platform/display/Text.h"
@@ -186,6 +187,34 @@ TEST(Languages, AChoiceSwitchesTheGameAtOnceAndOutlivesAQuit) {
   s.run("tap 240 160");
   s.wait(2000);
   EXPECT_TRUE(episode::contains(s.state()["texts"], "Nouvelle partie"));
+}
+
+}  // namespace
+
+namespace {
+
+// The game's hint file: numbered from 1 without gaps, each hint with a test that
+// names an item or a screen of the game, and none on photos, which the menu's
+// backdrop takes too.
+TEST(HintFile, EveryHintHasATestThatTheGameCanMeet) {
+  const json hints = readJson(data / "games/TestGame/scenes/frontend/hints/hints.json");
+  ASSERT_TRUE(hints.is_array());
+  ASSERT_GT(hints.size(), 40u);
+  const auto scenes = brimvale::config::sceneTable("Linux");
+  const tandril::Value items = brimvale::config::inventoryTable()["items"];
+  int expected = 0;
+  for (const auto& h : hints) {
+    SCOPED_TRACE(h.dump());
+    EXPECT_EQ(h["index"], ++expected);
+    EXPECT_FALSE(h.contains("photo"));
+    EXPECT_TRUE(h.contains("flag") || h.contains("item") || h.contains("scene"));
+    if (h.contains("scene")) {
+      EXPECT_TRUE(scenes.contains(h["scene"])) << "no screen " << h["scene"];
+    }
+    if (h.contains("item") && h["item"] != "uvTorch") {
+      EXPECT_FALSE(items[h["item"].get<std::string>()].isNil()) << "no item " << h["item"];
+    }
+  }
 }
 
 }  // namespace
