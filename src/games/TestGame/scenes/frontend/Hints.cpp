@@ -269,8 +269,11 @@ HintBox::HintBox(Hints& screen, const HintRecord& record, int place, platform::G
   for (const auto& image : {bar_, completedBar_, textBox_}) {
     touches_.push_back(image->onTouch([this](const platform::TouchEvent& e) { return touched(e); }));
   }
-  // The text lies on the card: a touch on it is the card's, not the list's to drag.
-  touches_.push_back(text_->onTouch([this](const platform::TouchEvent& e) { return touched(e); }));
+  // The texts lie on the bar and the card: a touch on them is the box's, not the
+  // list's to drag.
+  for (const auto& text : {title_, text_}) {
+    touches_.push_back(text->onTouch([this](const platform::TouchEvent& e) { return touched(e); }));
+  }
   close(true);
 }
 

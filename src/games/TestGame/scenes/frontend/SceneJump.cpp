@@ -143,7 +143,8 @@ class SceneJump final : public tandril::SceneCode {
     title->alpha = 0.7;
     title->anchorX = 0;
     title->x = -212 + 100;
-    rows_.push_back(bar->onTouch([this, room](const platform::TouchEvent& e) {
+    // The label lies on the bar: a touch on either is the row's.
+    auto touched = [this, room](const platform::TouchEvent& e) {
       if (scrolling_) return false;
       if (e.phase == TouchPhase::Began) {
         rowHeld_ = true;
@@ -152,7 +153,9 @@ class SceneJump final : public tandril::SceneCode {
         changeScene(room);
       }
       return true;
-    }));
+    };
+    rows_.push_back(bar->onTouch(touched));
+    rows_.push_back(title->onTouch(touched));
   }
 
   void changeScene(const Room& room) {

@@ -651,7 +651,7 @@ TEST_F(Hints, BarsStandInTheFilesOrderAndACardPushesTheOnesBelowDown) {
   EXPECT_EQ(visiblePictures("barComplete"), 1u) << "only the flag's step is done";
   EXPECT_EQ(visiblePictures("barPlain"), 2u) << "the hints without a test";
 
-  rig->tap({240, 120});  // the second bar
+  rig->tap({120, 120});  // the second bar, on its name
   auto open2 = titles();
   EXPECT_EQ(open2[1].first, "Hide hint: 2");
   EXPECT_NEAR(open2[2].second - bars[2].second, 100, 0.5);
