@@ -31,11 +31,11 @@ constexpr double titleLeft =
 
 // A box announces its opening and closing; the screen moves the boxes below it.
 struct HintBoxOpenedEvent {
-  static constexpr const char* name = "hintBoxOpened";
+  [[maybe_unused]] static constexpr const char* name = "hintBoxOpened";
   int index = 0;
 };
 struct HintBoxClosedEvent {
-  static constexpr const char* name = "hintBoxClosed";
+  [[maybe_unused]] static constexpr const char* name = "hintBoxClosed";
   int index = 0;
 };
 
