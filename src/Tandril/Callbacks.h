@@ -266,8 +266,8 @@ class Callbacks {
   [[nodiscard]] std::optional<std::string> Game_GetAppID(const std::string& store);
 
   // Network and content calls. Answers arrive later, on the game's thread.
-  // Whether the settings' connection-check host answers on port 80 within a
-  // second; false at once when no host is set.
+  // Whether the settings' connection-check host answers on port 80 (or the port
+  // written after it, "host:8080") within a second; false at once when no host is set.
   [[nodiscard]] bool Network_CheckForConnection();
   // The decoded answer; false on a network error, nothing for a body that is not
   // JSON.
@@ -328,6 +328,8 @@ class Callbacks {
   void Music_StopBackgroundTracks(std::optional<platform::Millis> fade = std::nullopt);
   void Music_PlaySceneTrack(const std::string& name, PlayOptions options = {}, Completion onComplete = {});
   void Music_StopCurrentSceneTrack();
+  // The level the background music comes back to after a scene track has ducked it.
+  void Music_SetBackgroundMusicVolume(double volume);
 
   // Language calls: the localisation tables.
   [[nodiscard]] std::vector<std::string> Language_GetSupportedLanguageNames();

@@ -59,6 +59,9 @@ void Callbacks::Music_PlaySceneTrack(const std::string& name, PlayOptions option
 void Callbacks::Music_StopCurrentSceneTrack() {
   if (services_.music) services_.music->stopCurrentSceneTrack();
 }
+void Callbacks::Music_SetBackgroundMusicVolume(double volume) {
+  if (services_.music) services_.music->setBackgroundMusicVolume(volume);
+}
 
 std::vector<std::string> Callbacks::Language_GetSupportedLanguageNames() {
   return services_.lexora ? services_.lexora->getSupportedLanguageNames() : std::vector<std::string>{};

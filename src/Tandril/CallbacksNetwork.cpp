@@ -3,6 +3,7 @@
 // from the platform's HTTP on the game's thread, and only while this object lives.
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <utility>
@@ -28,8 +29,16 @@ constexpr auto connectionWait = 1000ms;
 }  // namespace
 
 bool Callbacks::Network_CheckForConnection() {
-  const std::string host = services_.settings ? services_.settings->text("hosts/connectionCheck") : "";
-  return platform::canConnect(host, connectionPort, connectionWait);
+  std::string host = services_.settings ? services_.settings->text("hosts/connectionCheck") : "";
+  int port = connectionPort;
+  // A name or IPv4 address may carry its port; an IPv6 address has colons of its own.
+  if (const auto colon = host.rfind(':'); colon != std::string::npos && host.find(':') == colon) {
+    const std::string digits = host.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return false;
+    host.resize(colon);
+  }
+  return platform::canConnect(host, port, connectionWait);
 }
 
 void Callbacks::Network_DownloadJSONData(const std::string& url, std::function<void(const Value&)> onDone) {

@@ -110,6 +110,7 @@ class Player : public episode::Session {
 // The areas, in the order the game is played.
 void opening(Player& player);
 void startingRoom(Player& player);
+void menus(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
 void waitingRoom(Player& player);

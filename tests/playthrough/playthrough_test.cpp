@@ -14,6 +14,7 @@ TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) {
   opening(player);
   player.quitAndContinue();
   startingRoom(player);
+  menus(player);
   corridorBWing(player);
   corridorsCToE(player);
 }

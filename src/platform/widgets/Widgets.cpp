@@ -55,9 +55,15 @@ std::shared_ptr<Alert> Kit::topAlert() const {
 
 bool Kit::key(const KeyEvent& e) {
   if (const auto alert = topAlert()) {
-    if (e.phase == KeyPhase::Down) alert->pressKey(e.keyName);
+    if (e.phase == KeyPhase::Down) {
+      answeredKeys.insert(e.keyName);
+      alert->pressKey(e.keyName);
+    }
     return true;
   }
+  // A new press starts afresh, in case the release of the answering press was lost.
+  if (e.phase == KeyPhase::Down) answeredKeys.erase(e.keyName);
+  if (e.phase == KeyPhase::Up && answeredKeys.erase(e.keyName) > 0) return true;
   const auto field = focused();
   if (!field || !field->effectivelyVisible() || e.keyName == "escape" || e.keyName == "back") return false;
   if (e.phase == KeyPhase::Down) {

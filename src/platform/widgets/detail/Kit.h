@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/display/Group.h"
@@ -36,6 +37,9 @@ struct Kit {
   // Alerts stand above fields, whichever came first.
   GroupRef fields, alerts;
   std::weak_ptr<TextField> focus_;
+  // Keys pressed while an alert was open: their release belongs to the alert too,
+  // or the escape that answers an alert would then leave the screen behind it.
+  std::set<std::string> answeredKeys;
   Subscription keys, text, touches;
 };
 

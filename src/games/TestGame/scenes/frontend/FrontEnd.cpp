@@ -10,6 +10,12 @@ void registerFrontEnd(tandril::SceneCodeRegistry& registry) {
   registerAppGratis(registry, switches);
   registerTapAnywhere(registry, switches);
   registerMainMenu(registry, switches);
+  registerOptions(registry, switches);
+  registerLanguageSelection(registry, switches);
+  registerCredits(registry, switches);
+  registerHints(registry, switches);
+  registerOtherGames(registry, switches);
+  registerSceneJump(registry);
 }
 
 }  // namespace brimvale

@@ -17,7 +17,8 @@ constexpr auto font = "visitor1.ttf";
 }  // namespace
 
 FrontEndPopup::FrontEndPopup(tandril::Tandril& tandril, const PopupTexts& texts, std::function<void()> onYes,
-                             std::function<void()> onNo) {
+                             std::function<void()> onNo, std::function<void()> onLater)
+    : tandril_(tandril) {
   auto& display = tandril.engine().display();
   group_ = display.newGroup();
   group_->x = platform::Screen::contentWidth / 2;
@@ -37,9 +38,10 @@ FrontEndPopup::FrontEndPopup(tandril::Tandril& tandril, const PopupTexts& texts,
     auto text =
         tandril.newText(key, font, size, boxWidth * 0.8, 0, platform::TextAlign::Center, group_.get());
     text->y = y;
+    return text;
   };
-  line(texts.title, titleSize, -0.35 * boxHeight);
-  line(texts.caption, captionSize, 0);
+  title_ = line(texts.title, titleSize, -0.35 * boxHeight);
+  caption_ = line(texts.caption, captionSize, 0);
 
   auto answer = [&](const std::string& key, double x, std::function<void()> action) {
     platform::TextButtonOptions options;
@@ -53,9 +55,44 @@ FrontEndPopup::FrontEndPopup(tandril::Tandril& tandril, const PopupTexts& texts,
     group_->insert(button);
     button->x = x;
     button->y = 0.3 * boxHeight;
+    return button;
   };
-  answer(texts.yes, -0.15 * boxWidth, std::move(onYes));
-  answer(texts.no, 0.15 * boxWidth, std::move(onNo));
+  yes_ = answer(texts.yes, -0.15 * boxWidth, std::move(onYes));
+  no_ = answer(texts.no, 0.15 * boxWidth, std::move(onNo));
+  if (!texts.later.empty()) {
+    later_ = answer(texts.later, 0.25 * boxWidth, std::move(onLater));
+    later_->isVisible = false;
+  }
+}
+
+void FrontEndPopup::askNext(const std::string& title, const std::string& caption) {
+  title_->setText(tandril_.localise(title));
+  caption_->setText(tandril_.localise(caption));
+  caption_->setSize(caption_->style().size * 0.75);
+  yes_->x -= 1.5 * yes_->width();
+  no_->x -= 3 * no_->width();
+  if (later_) later_->isVisible = true;
+}
+
+platform::TextButton* FrontEndPopup::button(int number) const {
+  switch (number) {
+    case 1:
+      return yes_.get();
+    case 2:
+      return no_.get();
+    case 3:
+      return later_.get();
+    default:
+      return nullptr;
+  }
+}
+
+void closePopup(tandril::Tandril& tandril, std::shared_ptr<FrontEndPopup>& popup) {
+  if (!popup) return;
+  popup->group().isVisible = false;
+  tandril.performWithDelay(
+      platform::Millis{0}, [closing = std::move(popup)](const platform::TimerEvent&) {}, 1,
+      tandril::Owned::No);
 }
 
 FrontEndPopup::~FrontEndPopup() {

@@ -29,6 +29,32 @@ std::filesystem::path FrontEndScreen::temporary(std::string_view file) const {
   return tandril().services().directories.path(file, platform::Directory::Temporary);
 }
 
+std::filesystem::path FrontEndScreen::dataFile(std::string_view path) const {
+  const std::string folder = callbacks().Game_GetDataDirectory().value_or("");
+  return tandril().services().directories.path(
+      folder.empty() ? std::string(path) : folder + "/" + std::string(path), platform::Directory::Resources);
+}
+
+void FrontEndScreen::prepareBackButton() {
+  if (auto* back = element("backButton")) back->hideComponent("over");
+}
+
+bool FrontEndScreen::backButtonTouch(tandril::SceneElement& e, platform::TouchPhase phase,
+                                     std::string_view sound) {
+  if (e.name != "backButton") return false;
+  if (phase == platform::TouchPhase::Began) {
+    backHeld_ = true;
+    e.showComponent("over");
+  } else if ((phase == platform::TouchPhase::Ended && backHeld_) ||
+             phase == platform::TouchPhase::Cancelled) {
+    backHeld_ = false;
+    e.hideComponent("over");
+    if (!sound.empty()) play(sound);
+    changeScene("FrontEnd_MainMenu");
+  }
+  return true;
+}
+
 void FrontEndScreen::changeScene(const std::string& key, tandril::SceneEffect effect,
                                  std::optional<Millis> time) {
   callbacks().Core_ChangeScene(key, effect, time);

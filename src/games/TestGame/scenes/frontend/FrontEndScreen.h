@@ -49,6 +49,16 @@ class FrontEndScreen : public tandril::SceneCode {
   [[nodiscard]] std::filesystem::path documents(std::string_view file) const;
   [[nodiscard]] std::filesystem::path temporary(std::string_view file) const;
 
+  // A picture of the game's data by its path there ("scenes/frontend/hints/bar.png").
+  [[nodiscard]] std::filesystem::path dataFile(std::string_view path) const;
+
+  // The way back of the screens behind the menu: its "over" look is hidden at load,
+  // shows while the button is held, and a release (or a cancelled touch) plays the
+  // sound, if any, and crossfades to the main menu. True when the touch was the
+  // back button's.
+  void prepareBackButton();
+  bool backButtonTouch(tandril::SceneElement& e, platform::TouchPhase phase, std::string_view sound);
+
   void changeScene(const std::string& key, tandril::SceneEffect effect = tandril::SceneEffect::Crossfade,
                    std::optional<platform::Millis> time = std::nullopt);
   void play(std::string_view sound) { callbacks().Audio_PlaySFX(sound); }
@@ -67,12 +77,19 @@ class FrontEndScreen : public tandril::SceneCode {
   [[nodiscard]] platform::Millis randomSpan() const;
 
   SwitchesRef switches_;
+  bool backHeld_ = false;
 };
 
 void registerSplash(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
 void registerAppGratis(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
 void registerTapAnywhere(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
 void registerMainMenu(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerOptions(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerLanguageSelection(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerCredits(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerHints(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerOtherGames(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
+void registerSceneJump(tandril::SceneCodeRegistry& registry);
 
 // A factory that hands the run's switches to each new code object.
 template <class Screen>

@@ -3,6 +3,7 @@
 // screen played. Buttons glow while held and act on release.
 #include "games/TestGame/scenes/frontend/FrontEndPopup.h"
 #include "games/TestGame/scenes/frontend/FrontEndScreen.h"
+#include "games/TestGame/scenes/frontend/MenuExtras.h"
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
 
@@ -53,6 +54,12 @@ class MainMenu final : public FrontEndScreen {
         flag->hide();
       }
     }
+    if (callbacks().System_IsIOS() || callbacks().System_IsAndroid()) {
+      rate_ = std::make_unique<RatePrompt>(tandril(), documents("rate.dat"));
+      rate_->visit();
+    }
+    advert_ = std::make_unique<CrossPromotion>(tandril(), scene(), documents("seenAdverts.dat"));
+    advert_->start();
   }
 
   void onSceneElementTouch(tandril::SceneElement& e, TouchPhase phase, double, double, std::int64_t,
@@ -74,17 +81,22 @@ class MainMenu final : public FrontEndScreen {
   // added later.
   void update() override {
     if (popup_) popup_->toFront();
+    if (rate_) rate_->toFront();
   }
 
   void cleanUp() override {
     popup_.reset();
+    rate_.reset();
+    advert_.reset();
     if (backdrop_) backdrop_->removeSelf();
     backdrop_.reset();
   }
 
  private:
   void release(const std::string& name) {
-    if (name == "startButton") {
+    if (name == "closeAdvert") {
+      if (advert_) advert_->close();
+    } else if (name == "startButton") {
       play("menuButton");
       callbacks().Game_SetFlag("ep1_CurrentCutsceneIndex", 1);
       tandril().engine().events().dispatch(tandril::GameStartedEvent{});
@@ -128,23 +140,14 @@ class MainMenu final : public FrontEndScreen {
                    "FrontEnd_ExitGameAlert_Yes", "FrontEnd_ExitGameAlert_No"},
         [this] {
           play("menuButton");
-          closePopup();
+          closePopup(tandril(), popup_);
           callbacks().Game_Save();
           callbacks().System_RequestExit();
         },
         [this] {
           play("menuButton");
-          closePopup();
+          closePopup(tandril(), popup_);
         });
-  }
-
-  // An answer closes the box from inside its own button: the box is hidden now
-  // and dropped once the touch is over.
-  void closePopup() {
-    if (!popup_) return;
-    popup_->group().isVisible = false;
-    tandril().performWithDelay(
-        Millis{0}, [closing = std::move(popup_)](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
   }
 
   [[nodiscard]] bool started() const { return callbacks().Game_GetFlag(gameStarted).truthy(); }
@@ -255,6 +258,8 @@ class MainMenu final : public FrontEndScreen {
   tandril::SceneElement* held_ = nullptr;
   std::shared_ptr<FrontEndPopup> popup_;
   std::shared_ptr<platform::Picture> backdrop_;
+  std::unique_ptr<RatePrompt> rate_;
+  std::unique_ptr<CrossPromotion> advert_;
 };
 
 }  // namespace
