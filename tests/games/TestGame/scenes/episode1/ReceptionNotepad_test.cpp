@@ -32,18 +32,7 @@ struct Notepad : ::testing::Test {
     s.run("jump Ep1_Offices");
     s.wait(800);
   }
-  void selectPencil() {
-    auto icons = s.state()["icons"];
-    if (!icons.contains(pencil)) {
-      ASSERT_TRUE(s.touch("inventoryButton"));
-      s.wait(600);
-      icons = s.state()["icons"];
-    }
-    ASSERT_TRUE(icons.contains(pencil));
-    s.run("tap " + std::to_string(icons[pencil][0].get<double>()) + " " +
-          std::to_string(icons[pencil][1].get<double>()));
-    s.wait(100);
-  }
+  void selectPencil() { ASSERT_TRUE(s.select(pencil)); }
   void stroke(double x, double y, double dx, double dy) {
     s.run("down " + std::to_string(x) + " " + std::to_string(y));
     s.run("move " + std::to_string(x + dx) + " " + std::to_string(y + dy));
@@ -75,6 +64,24 @@ TEST_F(Notepad, WithoutThePencilNothingIsDrawnButTheWritingAnswersATouch) {
   leave();
   EXPECT_DOUBLE_EQ(s.flags()[alphaFlag].get<double>(), 0.5);
   EXPECT_TRUE(marks().empty());
+}
+
+// Rubbing is a stroke across the sheet: one begun beside the writing brings it up
+// when it passes over it.
+TEST_F(Notepad, AStrokeBegunBesideTheWritingBringsItUpWhenItPassesOver) {
+  selectPencil();
+  s.run("down 110 230");
+  s.run("move 150 250");
+  s.run("up 150 250");
+  leave();
+  EXPECT_DOUBLE_EQ(s.flags()[alphaFlag].get<double>(), 0.01) << "not yet over the writing";
+  enter();
+  s.run("down 110 230");
+  s.run("move 150 200");
+  s.run("move 250 150");
+  s.run("up 250 150");
+  leave();
+  EXPECT_DOUBLE_EQ(s.flags()[alphaFlag].get<double>(), 0.5);
 }
 
 TEST_F(Notepad, EveryTouchLeavesAMarkShapedByTheStroke) {

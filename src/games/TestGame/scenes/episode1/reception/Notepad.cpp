@@ -108,10 +108,16 @@ class Notepad final : public EpisodeScreen {
                            {.time = Millis{500}});
     writing_->toFront();
     listeners_.push_back(writing_->onTouch([this](const platform::TouchEvent&) {
-      writing_->alpha = std::max(writing_->alpha - 0.004, 0.5);
-      writing_->toFront();
+      touchWriting();
       return false;
     }));
+  }
+
+  // A touch that reaches the writing brings it up to half strength; a stroke begun
+  // beside it reaches it too when it passes over, although the sheet holds its focus.
+  void touchWriting() {
+    writing_->alpha = std::max(writing_->alpha - 0.004, 0.5);
+    writing_->toFront();
   }
 
   bool touchPaper(const platform::TouchEvent& e) {
@@ -142,6 +148,7 @@ class Notepad final : public EpisodeScreen {
     const auto image = draw(mark);
     previous_ = at;
     marks_.push_back(mark.stored(image->alpha));
+    if (writing_ && writing_->contentBounds().contains(at)) touchWriting();
     raiseCovers();
     return true;
   }
