@@ -37,6 +37,10 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerComputerDesk(registry);
   registerSearch(registry, services);
   registerLibrary(registry);
+  registerLadderRoom(registry);
+  registerLift(registry);
+  registerObservationRoom(registry);
+  registerCorridorsMToO(registry, services);
 }
 
 }  // namespace brimvale

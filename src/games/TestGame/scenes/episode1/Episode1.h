@@ -54,5 +54,9 @@ void registerComputerDesk(tandril::SceneCodeRegistry& registry);
 void registerSearch(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 void registerLibrary(tandril::SceneCodeRegistry& registry);
 void registerWiringPuzzle(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
+void registerLadderRoom(tandril::SceneCodeRegistry& registry);
+void registerLift(tandril::SceneCodeRegistry& registry);
+void registerObservationRoom(tandril::SceneCodeRegistry& registry);
+void registerCorridorsMToO(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale
