@@ -23,8 +23,8 @@ Camera_Tall("main", <-.15, 1.55, .12>, <.05, 1.3, Depth>, 78)
 Camera_Tall("controls", Panel + <-.75, -.03, -.02>, Panel + <0, -.03, 0>, 46)
 
 Scenery(Shell(Width, Depth, Height, object { Door_Opening(Door_W, Door_H) translate <-Door_W / 2, 0, Depth> }))
-Scenery(object { Opal_Globe(.1, .9) translate <0, Height, Depth / 2> })
-Fill_Light(<0, 1.8, .4>, <.7, .6, .5>, .8)
+Scenery(object { Opal_Globe(.1, .5) translate <0, Height, Depth / 2> })
+Fill_Light(<0, 1.8, .4>, <.6, .55, .5>, .5)
 // a brass handrail round three sides, a mirror strip on the left wall
 Scenery(union {
   cylinder { <-Width / 2 + .06, .95, .2>, <-Width / 2 + .06, .95, Depth - .2>, .018 }
@@ -57,11 +57,11 @@ Part("liftOpen", union {
 
 // the panel: a brass plate, a floor dial and two buttons
 Part("panel", union {
-  box { <-.01, -.3, -.12>, <0, .3, .12> texture { M_Brass } }
+  box { <-.01, -.3, -.12>, <0, .3, .12> M_Enamel(<.25, .22, .18>) }
   cylinder { <-.012, .18, 0>, <-.014, .18, 0>, .07 pigment { srgb <.85, .8, .66> } finish { emission .15 } }
   box { <-.016, .18, -.003>, <-.015, .24, .003> pigment { srgb .1 } }
   #for (Y, -1, 1, 2) cylinder { <-.012, Y * .07 - .05, 0>, <-.03, Y * .07 - .05, 0>, .035 pigment { srgb <.2, .16, .12> } finish { specular .5 } } #end
-  object { Card("panelMarks.png", .2, .24, 0) rotate 90 * y translate <-.013, -.2, .1> }
+  object { Card("panelMarks.png", .06, .24, 0) rotate 90 * y translate <-.013, -.17, -.05> }
   translate Panel
 })
 #macro Lit_Button(Y)

@@ -50,7 +50,7 @@ Marker("radiatorL", <L_X - L_W / 2, 0, 3.3>, <L_X - L_W / 2 + .2, .8, 3.9>)
 #declare Shell_Floor = M_Linoleum(.8)
 #declare Shell_Trim = M_Enamel(<.16, .18, .17>)
 #declare Shell_Dado = 1.0;
-#declare Win_Min = <O_X - 1.6, .95, O_D>;  #declare Win_Max = <O_X + 1.6, 2.3, O_D>;
+#declare Win_Min = <O_X - 1.6, .82, O_D>;  #declare Win_Max = <O_X + 1.6, 2.3, O_D>;
 #declare Side = 2.6;   // the side door's near edge on the right wall
 #declare Mirror_C = <O_X - O_W / 2, 1.55, 2.2>;
 Camera_Tall("observationRoom", <O_X + .5, 1.6, .25>, <O_X - .15, 1.35, O_D>, 84)
@@ -84,7 +84,7 @@ Scenery(union {
 Part("bed", union {
   object { Bed_Frame(1.9, .9, .4) }
   object { Mattress(1.85, .85, .16) translate .4 * y }
-  rotate 90 * y translate <O_X + .5, 0, O_D + 2.6>
+  rotate 90 * y translate <O_X + .4, 0, O_D + 3.3>
 })
 Scenery(object { Chair() rotate 20 * y translate <O_X - 1.2, 0, O_D + 1.6> })
 Scenery(object { Fluorescent_Tube(1.4, 1.4) translate <O_X + .3, Height, O_D + 2> })
