@@ -111,11 +111,13 @@ Part("hotspotTable", union {
 #declare Shell_Trim = M_Painted_Wood(<.86, .86, .82>)
 #declare Shell_Dado = .9;
 #declare Hatch = <O_X, O_H, O_D - .6>;
-Camera_Tall("corridorO", <O_X - .1, 1.5, .35>, <O_X, 2.05, O_D>, 66)
-Scenery(union { Shell(O_W, O_D, O_H, box { Hatch - <.5, .2, .45> - O_X * x, Hatch + <.5, .4, .45> - O_X * x }) translate O_X * x })
+Camera_Tall("corridorO", <O_X - .1, 1.45, .35>, <O_X, 2.35, O_D>, 68)
+Scenery(union { Shell(O_W, O_D, O_H, box { Hatch - <.6, .2, .55> - O_X * x, Hatch + <.6, .4, .55> - O_X * x }) translate O_X * x })
 // day above the hatch: a blaze of white, and its light falling down the ladder
-Scenery(box { Hatch + <-1, .35, -1>, Hatch + <1, .4, 1> pigment { srgb 1 } finish { emission 2.2 } })
-light_source { Hatch + <0, .3, 0> srgb <1, .99, .95> * 3.2 area_light .9 * x, .8 * z, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 2.2 fade_power 2 }
+Scenery(box { Hatch + <-1, .35, -1>, Hatch + <1, .4, 1> pigment { srgb 1 } finish { emission 3 } })
+// the shaft of day itself, a faint haze of light from the hatch to the floor
+Scenery(box { Hatch - <.55, O_H, .5>, Hatch + <.55, 0, .5> pigment { srgbt <1, .99, .94, .96> } finish { emission .4 diffuse 0 } no_shadow })
+light_source { Hatch + <0, .3, 0> srgb <1, .99, .95> * 4.5 area_light 1.1 * x, 1 * z, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 3 fade_power 2 }
 Fill_Light(<O_X, 2, 1>, <.9, .9, .86>, .7)
 Fill_Light(<O_X, 1.2, 4>, <.9, .9, .86>, .4)
 Part("ladderO", union {
@@ -124,7 +126,7 @@ Part("ladderO", union {
   M_Enamel(<.2, .24, .22>)
 })
 Scenery(object { Papers(3, .4, 81) translate <O_X + .2, .005, 3> })
-Marker("hatchO", Hatch - <.5, .2, .45>, Hatch + <.5, .4, .45>)
+Marker("hatchO", Hatch - <.6, .2, .55>, Hatch + <.6, .4, .55>)
 
 Outside(<0, 0, 0>)
 Kit_Finish()
