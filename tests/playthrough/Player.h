@@ -116,5 +116,6 @@ void opening(Player& player);
 void startingRoom(Player& player);
 void corridorBWing(Player& player);
 void corridorsCToE(Player& player);
+void chapterThree(Player& player);
 
 }  // namespace playthrough
