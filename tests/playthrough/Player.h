@@ -138,5 +138,6 @@ void chapterTwoWing(Player& player);
 void behindTheLaser(Player& player);
 // Starts and ends on the waiting room, with the clock door open.
 void chapterTwoRooms(Player& player);
+void chapterThree(Player& player);
 
 }  // namespace playthrough

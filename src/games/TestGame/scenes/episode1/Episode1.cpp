@@ -56,6 +56,10 @@ void registerEpisodeOne(tandril::SceneCodeRegistry& registry, const EpisodeServi
   registerHieroglyphicRoom(registry);
   registerLightStickPuzzleRoom(registry);
   registerSpecialGlassesRoom(registry);
+  registerLadderRoom(registry);
+  registerLift(registry);
+  registerObservationRoom(registry);
+  registerCorridorsMToO(registry, services);
 }
 
 }  // namespace brimvale

@@ -73,5 +73,9 @@ void registerRockSlidePuzzle(tandril::SceneCodeRegistry& registry, const Episode
 void registerHieroglyphicRoom(tandril::SceneCodeRegistry& registry);
 void registerLightStickPuzzleRoom(tandril::SceneCodeRegistry& registry);
 void registerSpecialGlassesRoom(tandril::SceneCodeRegistry& registry);
+void registerLadderRoom(tandril::SceneCodeRegistry& registry);
+void registerLift(tandril::SceneCodeRegistry& registry);
+void registerObservationRoom(tandril::SceneCodeRegistry& registry);
+void registerCorridorsMToO(tandril::SceneCodeRegistry& registry, const EpisodeServicesRef& services);
 
 }  // namespace brimvale

@@ -97,9 +97,8 @@ TEST(Cutscene, FlashbacksTakeTheirTimeAndReturnWhereTheyBegan) {
 
 // What plays is checked: a stored index that is no cutscene plays the first; a
 // stored page that is not one of the three that lead here returns to the first
-// of them. A cutscene seen before, or one whose pictures are missing (the
-// observation room's), passes straight on, marked as shown so that no screen
-// sends the player back into it.
+// of them. A cutscene seen before passes straight on, marked as shown so that no
+// screen sends the player back into it.
 TEST(Cutscene, StoredChoicesAreCheckedAndNothingPlaysTwice) {
   const struct {
     const char* index;
@@ -123,7 +122,7 @@ TEST(Cutscene, StoredChoicesAreCheckedAndNothingPlaysTwice) {
     s.newGame();
     s.run("jump Ep1_StartingRoom_FarSide");
     s.wait(600);
-    for (const char* shown : {"1", "3", "4"})
+    for (const char* shown : {"1", "2", "3", "4"})
       s.run(std::string("flag ep1_Cutscene_") + shown + "_Shown true");
     s.run(c.index ? std::string("flag ep1_CurrentCutsceneIndex ") + c.index
                   : std::string("flag ep1_CurrentCutsceneIndex null"));

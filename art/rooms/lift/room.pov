@@ -1,0 +1,81 @@
+// The lift: a cage of brass and worn mahogany, seen from inside facing its doors, with the button panel
+// on the right. Open, its doors show the top floor's warm corridor. The panel close-up is a camera of
+// the same model; its lit buttons are layers of their own.
+#include "kit.inc"
+#include "halls.inc"
+
+// Soft lights with four samples each: these models hold many lamps.
+#declare Kit_Area_Samples = 2;
+
+#declare Width = 1.8;
+#declare Depth = 1.8;
+#declare Height = 2.5;
+#declare Door_W = 1.1;  #declare Door_H = 2.1;
+#declare Panel = <Width / 2, 1.25, Depth - .45>;
+
+#declare Shell_Upper = M_Panelling(<.22, .12, .07>, .3)
+#declare Shell_Lower = M_Panelling(<.26, .13, .08>, .3)
+#declare Shell_Floor = M_Carpet(<.3, .1, .08>, <.45, .35, .15>)
+#declare Shell_Trim = texture { M_Brass }
+#declare Shell_Dado = 1.0;
+
+Camera_Tall("main", <-.15, 1.55, .12>, <.05, 1.3, Depth>, 78)
+Camera_Tall("controls", Panel + <-.75, -.03, -.02>, Panel + <0, -.03, 0>, 46)
+
+Scenery(Shell(Width, Depth, Height, object { Door_Opening(Door_W, Door_H) translate <-Door_W / 2, 0, Depth> }))
+Scenery(object { Opal_Globe(.1, .5) translate <0, Height, Depth / 2> })
+Fill_Light(<0, 1.8, .4>, <.6, .55, .5>, .5)
+// a brass handrail round three sides, a mirror strip on the left wall
+Scenery(union {
+  cylinder { <-Width / 2 + .06, .95, .2>, <-Width / 2 + .06, .95, Depth - .2>, .018 }
+  cylinder { <Width / 2 - .06, .95, .2>, <Width / 2 - .06, .95, Depth - .65>, .018 }
+  texture { M_Brass }
+})
+Scenery(box { <-Width / 2 + .005, 1.1, .4>, <-Width / 2 + .01, 2.1, Depth - .3> pigment { srgb .25 } finish { reflection { .6 } specular .5 roughness .001 } })
+
+// the doors shut: a brass lattice gate before two steel leaves
+Part("door", union {
+  object { Steel_Door(Door_W / 2, Door_H, 0) translate <-Door_W / 2, 0, Depth> }
+  object { Steel_Door(Door_W / 2, Door_H, 0) scale <-1, 1, 1> translate <Door_W / 2, 0, Depth> }
+  #for (X, -Door_W / 2, Door_W / 2 + .01, .11)
+    cylinder { <X, .05, Depth - .12>, <X, Door_H - .05, Depth - .12>, .008 }
+  #end
+  #for (I, 0, 9) cylinder { <-Door_W / 2 + I * .11, .05, Depth - .12>, <-Door_W / 2 + (I + 1) * .11, Door_H - .05, Depth - .12>, .005 } #end
+  texture { M_Brass }
+})
+// open: the gate folded to the sides and the top floor beyond, its runner and a lamp
+Part("liftOpen", union {
+  #for (S, -1, 1, 2) #for (I, 0, 3) cylinder { <S * (Door_W / 2 - .02 - I * .025), .05, Depth - .12>, <S * (Door_W / 2 - .02 - I * .025), Door_H - .05, Depth - .12>, .01 texture { M_Brass } } #end #end
+  box { <-Door_W / 2, 0, Depth + .15>, <Door_W / 2, .01, Depth + 2.5> M_Boards(<.36, .24, .14>, .11) }
+  box { <-.3, .011, Depth + .15>, <.3, .015, Depth + 2.5> M_Carpet(<.42, .08, .07>, <.6, .45, .2>) }
+  box { <-1.5, 0, Depth + 2.5>, <1.5, Height, Depth + 2.6> M_Wallpaper(.5) }
+  box { <-Door_W / 2 - .1, 0, Depth + .15>, <-Door_W / 2, Height, Depth + 2.5> M_Panelling(<.28, .17, .1>, .5) }
+  box { <Door_W / 2, 0, Depth + .15>, <Door_W / 2 + .1, Height, Depth + 2.5> M_Panelling(<.28, .17, .1>, .5) }
+  object { Framed_Print("portraitSmall.png", .4, .5) translate <-.2, 1.3, Depth + 2.49> }
+  light_source { <0, 2.1, Depth + 1.4> srgb C_Lamp_Amber * 1.6 fade_distance 1.2 fade_power 2 }
+})
+
+// the panel: a brass plate, a floor dial and two buttons
+Part("panel", union {
+  box { <-.01, -.3, -.12>, <0, .3, .12> M_Enamel(<.25, .22, .18>) }
+  cylinder { <-.012, .18, 0>, <-.014, .18, 0>, .07 pigment { srgb <.85, .8, .66> } finish { emission .15 } }
+  box { <-.016, .18, -.003>, <-.015, .24, .003> pigment { srgb .1 } }
+  #for (Y, -1, 1, 2) cylinder { <-.012, Y * .07 - .05, 0>, <-.03, Y * .07 - .05, 0>, .035 pigment { srgb <.2, .16, .12> } finish { specular .5 } } #end
+  object { Card("panelMarks.png", .06, .24, 0) rotate 90 * y translate <-.013, -.17, -.05> }
+  translate Panel
+})
+#macro Lit_Button(Y)
+  union {
+    cylinder { <-.031, Y - .05, 0>, <-.033, Y - .05, 0>, .034 pigment { srgb <1, .7, .35> } finish { emission 1.2 } }
+    translate Panel
+  }
+#end
+Part("upLit", Lit_Button(.07))
+Part("downLit", Lit_Button(-.07))
+Marker("up", Panel + <-.03, .02 - .035, -.035>, Panel + <0, .02 + .035, .035>)
+Marker("down", Panel + <-.03, -.12 - .035, -.035>, Panel + <0, -.12 + .035, .035>)
+Marker("doorway", <-Door_W / 2, 0, Depth>, <Door_W / 2, Door_H, Depth>)
+Marker("mirrorStrip", <-Width / 2, 1.1, .4>, <-Width / 2 + .01, 2.1, Depth - .3>)
+
+Outside(<0, 0, 0>)
+Kit_Finish()

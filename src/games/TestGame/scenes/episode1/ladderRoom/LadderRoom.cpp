@@ -1,0 +1,79 @@
+// Chapter 3 begins: the ladder room under patient room 3, and the corridors I to
+// K that climb from it to the lift. Each corridor is a place of its own; the way
+// on is a hotspot of its layout, the way back a line of code.
+#include "games/TestGame/scenes/episode1/Episode1.h"
+#include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+
+namespace brimvale {
+
+namespace {
+
+using platform::Millis;
+
+constexpr auto introShown = "ep1_LadderRoom_IntroTextShown";
+
+class LadderRoom final : public EpisodeScreen {
+ public:
+  using EpisodeScreen::EpisodeScreen;
+
+  void load(const tandril::Value&) override {
+    setBackTarget("Ep1_PatientRoom3");
+    if (flag(introShown)) {
+      // The chapter card before this room hid the HUD; whenever the card is seen
+      // again the room still shows it.
+      showHud();
+      return;
+    }
+    hideHud();
+    after(Millis{1000}, [this] {
+      showHud();
+      speech("Ep1_LadderRoom_IntroText", Millis{2000});
+      setFlag(introShown);
+      tandril().setInputOpen(true);
+    });
+  }
+
+  void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
+                           platform::DisplayObject*) override {
+    if (e.name != "ladder") return;
+    play("librarySteps");
+    after(Millis{200}, [this] { changeScene("Ep1_CorridorI"); });
+  }
+};
+
+// A corridor whose code only points the back button.
+template <const char* Back>
+class Corridor final : public EpisodeScreen {
+ public:
+  using EpisodeScreen::EpisodeScreen;
+  void load(const tandril::Value&) override { setBackTarget(Back); }
+};
+
+constexpr char ladderRoom[] = "Ep1_LadderRoom";
+constexpr char corridorI[] = "Ep1_CorridorI";
+constexpr char corridorJ[] = "Ep1_CorridorJ";
+
+// The last corridor before the lift: its doors open on a press.
+class CorridorK final : public EpisodeScreen {
+ public:
+  using EpisodeScreen::EpisodeScreen;
+  void load(const tandril::Value&) override { setBackTarget("Ep1_CorridorJ2"); }
+  void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
+                           platform::DisplayObject*) override {
+    if (e.name != "hotspotCentre") return;
+    play("liftDoors");
+    changeScene("Ep1_Lift");
+  }
+};
+
+}  // namespace
+
+void registerLadderRoom(tandril::SceneCodeRegistry& registry) {
+  registry.add<LadderRoom>("scenes.episode1.ladderRoom.main");
+  registry.add<Corridor<ladderRoom>>("scenes.episode1.corridorI.main");
+  registry.add<Corridor<corridorI>>("scenes.episode1.corridorJ.main");
+  registry.add<Corridor<corridorJ>>("scenes.episode1.corridorJ2.main");
+  registry.add<CorridorK>("scenes.episode1.corridorK.main");
+}
+
+}  // namespace brimvale
