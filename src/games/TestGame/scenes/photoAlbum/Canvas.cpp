@@ -22,6 +22,12 @@ constexpr double penSize = 30;
 
 // Walks the records from the newest back, removing each, until `steps` stroke
 // starts have gone; with fewer starts the whole list goes.
+// Whether a point lies at least `margin` inside the content area.
+bool inside(platform::Point p, double margin) {
+  return p.x >= margin && p.x <= platform::Screen::contentWidth - margin && p.y >= margin &&
+         p.y <= platform::Screen::contentHeight - margin;
+}
+
 template <class Record>
 void takeBack(std::vector<Record>& records, int steps) {
   int starts = 0;
@@ -36,7 +42,10 @@ void takeBack(std::vector<Record>& records, int steps) {
 }  // namespace
 
 Canvas::Canvas(tandril::Tandril& tandril, Params params)
-    : tandril_(tandril), onTouch_(std::move(params.onTouch)) {
+    : tandril_(tandril),
+      penEnds_(params.penEnds),
+      keepOffEdges_(params.keepOffEdges),
+      onTouch_(std::move(params.onTouch)) {
   auto& display = tandril_.engine().display();
   visual_ = display.newGroup();
   const platform::Point centre = params.centre.value_or(
@@ -95,6 +104,8 @@ void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour
                        bool startsStroke) {
   if (!drawing_) return;
   if (!points_) points_.emplace();
+  if (keepOffEdges_ && !inside(at, 2 * radius)) return;
+  pen = pen && penEnds_;
   if (!points_->empty() && points_->back().data.x == at.x && points_->back().data.y == at.y) return;
   auto& display = tandril_.engine().display();
   platform::DisplayRef visual;
@@ -121,6 +132,7 @@ void Canvas::drawLine(platform::Point from, platform::Point to, double width, pl
                       bool startsStroke) {
   if (!drawing_) return;
   if (!lines_) lines_.emplace();
+  if (keepOffEdges_ && (!inside(from, 2 * width) || !inside(to, 2 * width))) return;
   auto line = tandril_.engine().display().newLine({from, to}, drawing_.get());
   line->setColor(colour);
   line->setWidth(width);

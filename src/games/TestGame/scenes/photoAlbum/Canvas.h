@@ -40,6 +40,8 @@ class Canvas {
     std::optional<Overlay> overlay;
     std::optional<std::filesystem::path> penImage;  // the resource folder's "brushImages/pen.png" by default
     bool transparent = false;                       // looks empty but still catches touches
+    bool penEnds = true;        // the ends of a stroke in the pen picture, else round dots
+    bool keepOffEdges = false;  // drops dots and segments that would reach the content area's edge
     std::function<void(const platform::TouchEvent&)> onTouch;
   };
   struct LineData {
@@ -113,6 +115,7 @@ class Canvas {
   std::optional<std::vector<Point>> points_{std::in_place};
   std::map<std::int64_t, platform::Point> startPositions_;
   std::filesystem::path penImagePath_;
+  bool penEnds_ = true, keepOffEdges_ = false;
   double brushSize_ = 10, brushWidth_ = 10, brushRadius_ = 5;
   platform::Color brushColour_{0, 0, 0, 1};
   std::function<void(const platform::TouchEvent&)> onTouch_;

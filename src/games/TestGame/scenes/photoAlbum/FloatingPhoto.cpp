@@ -43,9 +43,8 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   }
   if (!pixels) return false;
 
-  auto copy = std::make_unique<Copy>();
-  copy->group = display.newGroup();
-  platform::Group& group = *copy->group;
+  platform::GroupRef groupRef = display.newGroup();
+  platform::Group& group = *groupRef;
   // The photo at the size the album shows a plain photo, 480 by 320 units, scaled down.
   auto picture = display.newImage(pixels, 480, 320, &group);
   picture->xScale = picture->yScale = pictureScale;
@@ -72,15 +71,21 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   const platform::Box frameBox = frame->contentBounds();
   close->x = frameBox.right - closeWidth * closeScale / 4;
   close->y = frameBox.top + 10;
-  copy->close = close;
 
   const platform::Box box = group.contentBounds();
   group.x = 480 - box.width() - 10;
   group.y = 90;
+  add(tandril, groupRef, close);
+  return true;
+}
 
+void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close) {
+  auto copy = std::make_unique<Copy>();
+  copy->group = std::move(group);
+  copy->close = std::move(close);
   platform::Stage& stage = tandril.engine().stage();
   Copy* raw = copy.get();
-  copy->drag = group.onTouch([raw, &stage](const platform::TouchEvent& e) {
+  copy->drag = copy->group->onTouch([raw, &stage](const platform::TouchEvent& e) {
     switch (e.phase) {
       case TouchPhase::Began:
         raw->grip = {e.x - raw->group->x, e.y - raw->group->y};
@@ -100,7 +105,7 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
     }
     return true;
   });
-  copy->closing = close->onTouch([this, raw, &stage, &tandril](const platform::TouchEvent& e) {
+  copy->closing = copy->close->onTouch([this, raw, &stage, &tandril](const platform::TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
       stage.setFocus(raw->close, e.id);
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
@@ -120,7 +125,6 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
       return false;
     });
   }
-  return true;
 }
 
 std::vector<platform::Group*> FloatingPhotos::groups() const {

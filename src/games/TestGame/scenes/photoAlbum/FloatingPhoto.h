@@ -23,6 +23,9 @@ class FloatingPhotos {
   // Floats a copy of the photo: its notes picture when that loads, else its main
   // picture. False, and no copy, when neither loads.
   bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo);
+  // Floats a copy already built: its group, not yet on the stage, and the close
+  // icon inside it.
+  void add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close);
   [[nodiscard]] std::size_t size() const { return copies_.size(); }
   // The copies' groups, the one made last at the end.
   [[nodiscard]] std::vector<platform::Group*> groups() const;

@@ -27,6 +27,10 @@ constexpr double brushSize = 5, inset = brushSize;
 
 void PhotoAlbum::enlargeCurrentPhoto(std::optional<double> scale) {
   if (enlargeTransition_.active() || shrinkTransition_.active() || photoEnlarged_ || !currentPhoto_) return;
+  if (android()) {
+    enlargeAndroidPhoto();
+    return;
+  }
   sendFilmStripToFront_ = false;
   if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
@@ -78,6 +82,10 @@ void PhotoAlbum::finishEnlarging() {
 
 void PhotoAlbum::shrinkCurrentPhoto(std::optional<double> scale) {
   if (shrinkTransition_.active() || !photoEnlarged_ || !currentPhoto_) return;
+  if (android()) {
+    shrinkAndroidPhoto();
+    return;
+  }
   if (canvas_ && canvas_->hasDrawing()) saveNotes();
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
@@ -188,6 +196,10 @@ void PhotoAlbum::closePopup() {
 }
 
 void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
+  if (android()) {
+    deleteAndroidPhoto(photo, rememberedSlot);
+    return;
+  }
   cb().Audio_PlaySFX("deletePhoto");
   photos::remove(tandril().services().directories, photo, photos::allKinds);
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
@@ -202,6 +214,10 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
 }
 
 void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
+  if (android()) {
+    clearAndroidPhoto(photo, rememberedSlot);
+    return;
+  }
   cb().Audio_PlaySFX("clearPhoto");
   photos::remove(tandril().services().directories, photo, photos::notesKinds);
   refresh(rememberedSlot);
@@ -211,6 +227,10 @@ void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot
 
 void PhotoAlbum::enablePIPModeForCurrentPhoto() {
   if (!currentPhoto_) return;
+  if (android()) {
+    floatAndroidPhoto();
+    return;
+  }
   const std::string name = currentPhoto_->photo.fileName;
   const auto it = std::ranges::find_if(photoData_, [&](const auto& p) { return p.fileName == name; });
   if (it == photoData_.end()) return;
@@ -221,6 +241,9 @@ void registerPhotoAlbum(tandril::SceneCodeRegistry& registry) {
   auto floating = std::make_shared<FloatingPhotos>();
   registry.add(PhotoAlbum::modulePath, PhotoAlbum::className,
                [floating](tandril::Scene& scene) { return std::make_unique<PhotoAlbum>(scene, floating); });
+  registry.add(PhotoAlbum::androidModulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
+    return std::make_unique<PhotoAlbum>(scene, floating, AlbumForm::Android);
+  });
 }
 
 }  // namespace brimvale
