@@ -213,7 +213,8 @@ std::optional<std::string> episodeKey(std::string_view folder) {
 }
 
 std::span<const std::string_view> albumFolders() {
-  static constexpr std::array<std::string_view, 2> folders{"scenes/photoAlbumRedux", "scenes/newPhotoAlbum"};
+  static constexpr std::array<std::string_view, 3> folders{"scenes/photoAlbumRedux", "scenes/newPhotoAlbum",
+                                                           "scenes/-photoAlbumX"};
   return folders;
 }
 

@@ -24,7 +24,7 @@ constexpr double closeWidth = 54, closeHeight = 51, closeScale = 0.7;
 
 }  // namespace
 
-bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& photo) {
+bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& photo, const Look& look) {
   tandril::GameInterface* game = tandril.getCurrentGame();
   if (!game || !photos::isPlainFileName(photo.fileName)) return false;
   auto& display = tandril.engine().display();
@@ -33,6 +33,7 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   // The picture is read into memory now, so that the copy keeps it as it is.
   std::shared_ptr<platform::Bitmap> pixels;
   for (const char* kind : {"notes", "main"}) {
+    if (!look.notes && std::string_view(kind) == "notes") continue;
     const auto file = dirs.path(photo.path(kind), platform::Directory::Documents);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
@@ -51,6 +52,12 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   const double w = 480 * pictureScale, h = 320 * pictureScale;
   picture->x = w / 2;
   picture->y = h / 2;
+  if (look.overlay) {
+    const platform::GroupRef over = display.newGroup(&group);
+    over->xScale = over->yScale = pictureScale;
+    over->setClip(platform::Box{0, 0, 480, 320});
+    look.overlay(*over);
+  }
 
   // The frame is laid so that its window lies on the picture.
   const double sx = w / (windowRight - windowLeft), sy = h / (windowBottom - windowTop);

@@ -195,7 +195,7 @@ void PhotoAlbum::loadThumbnail(const photos::PhotoRecord& photo, int slot) {
   const double c = contentScale();
   std::shared_ptr<platform::Picture> pic;
   if (!android()) {
-    pic = picture(photo.path("thumbnailNotes"), t.group.get());
+    if (!keepsStrokes()) pic = picture(photo.path("thumbnailNotes"), t.group.get());
     if (!pic) pic = picture(photo.path("thumbnail"), t.group.get());
   }
   if (android()) {
@@ -225,6 +225,7 @@ void PhotoAlbum::loadThumbnail(const photos::PhotoRecord& photo, int slot) {
                                 36, t.group.get());
   frame->x = 26.5;
   frame->y = 18;
+  if (pic && keepsStrokes()) drawStrokes(photo, *pic, *t.group);
   if (c == 0.46875) {
     frame->y -= 1;
   } else if (c == 0.234375) {
@@ -308,7 +309,8 @@ void PhotoAlbum::loadPhoto(const photos::PhotoRecord& photo) {
   }
   // The notes picture has the main picture's size and framing: the drawing lies
   // on the photo where it was made.
-  shown.image = picture(photo.path("notes"), shown.group.get(), platform::Point{480, 320});
+  if (!keepsStrokes())
+    shown.image = picture(photo.path("notes"), shown.group.get(), platform::Point{480, 320});
   shown.isNotes = shown.image != nullptr;
   if (!shown.image) shown.image = picture(photo.path("main"), shown.group.get());
   if (!shown.image) {
@@ -337,6 +339,7 @@ void PhotoAlbum::loadPhoto(const photos::PhotoRecord& photo) {
   } else {
     shown.image->yScale = 0.94;
   }
+  if (keepsStrokes()) drawStrokes(photo, *shown.image, *shown.group);
   platform::Group& g = *shown.group;
   g.xScale = g.yScale = 0.4;
   const platform::Box box = g.localBounds();

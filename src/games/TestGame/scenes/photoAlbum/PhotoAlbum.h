@@ -4,12 +4,14 @@
 // the photo to draw notes on it, delete it or clear its notes after asking, and
 // float a copy of it over the game.
 //
-// Two forms share this controller and differ in how they keep a photo and how
+// Three forms share this controller and differ in how they keep a photo and how
 // they show it. The album of every platform but Android keeps a photo's notes as
 // extra pictures of the photo store's folders and grows the photo in place to
 // draw on it. The album on Android keeps two pictures whose name changes at every
 // save (AndroidPhoto), shows each photo on a dark mount, lays the photo over the
-// whole screen to draw on it, and saves on every close.
+// whole screen to draw on it, and saves on every close. A third form keeps the
+// notes as the strokes themselves, in a data box of the photo's (StrokeNotes),
+// and lays them over every picture of the photo it shows.
 #pragma once
 
 #include <memory>
@@ -37,12 +39,13 @@ namespace brimvale {
 
 class FrontEndPopup;
 
-enum class AlbumForm { Live, Android };
+enum class AlbumForm { Live, Android, Strokes };
 
 class PhotoAlbum final : public tandril::SceneCode {
  public:
   static constexpr const char* modulePath = "scenes.photoAlbumRedux.main";
   static constexpr const char* androidModulePath = "scenes.newPhotoAlbum.main";
+  static constexpr const char* strokesModulePath = "scenes.-photoAlbumX.main";
   static constexpr const char* className = "PhotoAlbum";
   static constexpr int photosPerPage = 5;
 
@@ -118,6 +121,11 @@ class PhotoAlbum final : public tandril::SceneCode {
 
   // The Android form's own steps.
   [[nodiscard]] bool android() const { return form_ == AlbumForm::Android; }
+  [[nodiscard]] bool keepsStrokes() const { return form_ == AlbumForm::Strokes; }
+  // Lays the photo's strokes over a picture of it.
+  void drawStrokes(const photos::PhotoRecord& photo, const platform::Picture& picture,
+                   platform::Group& parent);
+  void saveStrokes();
   [[nodiscard]] std::string stripImage(const char* name) const;
   [[nodiscard]] platform::Point screenSize() const;
   [[nodiscard]] platform::GroupRef mountedPicture(const AndroidPhoto& photo, double width,
