@@ -573,6 +573,23 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_FALSE(isRed(pixel({240, 190})));
   closeLarge();
 
+  // A scene change under the large photo leaves it large and the HUD hidden;
+  // closing the album then brings the HUD back.
+  enlarge();
+  go("Ep1_Corridor");
+  EXPECT_TRUE(album()->isEnlarged());
+  EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
+  closeLarge();
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  enlarge();
+  cb().Core_RemoveOverlayScene("PhotoAlbum");
+  rig->wait(300ms);
+  EXPECT_EQ(album(), nullptr);
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  openAlbum();
+  EXPECT_FALSE(album()->isEnlarged());
+  EXPECT_EQ(taken(album()->shownPhoto()->fileName), taken(newest));
+
   // Cleared: the notes go, the photo stays.
   tap(clearButton);
   ASSERT_TRUE(album()->isAsking());
