@@ -213,8 +213,9 @@ std::optional<std::string> episodeKey(std::string_view folder) {
 }
 
 std::span<const std::string_view> albumFolders() {
-  static constexpr std::array<std::string_view, 3> folders{"scenes/photoAlbumRedux", "scenes/newPhotoAlbum",
-                                                           "scenes/-photoAlbumX"};
+  static constexpr std::array<std::string_view, 6> folders{
+      "scenes/photoAlbumRedux", "scenes/newPhotoAlbum", "scenes/-photoAlbumX",
+      "scenes/photoAlbum",      "scenes/photoAlbumArt", "scenes/newPhotoAlbum/images"};
   return folders;
 }
 

@@ -45,6 +45,8 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
     : tandril_(tandril),
       penEnds_(params.penEnds),
       keepOffEdges_(params.keepOffEdges),
+      zeroSegments_(params.zeroSegments),
+      toDrawing_(std::move(params.toDrawing)),
       onTouch_(std::move(params.onTouch)) {
   auto& display = tandril_.engine().display();
   visual_ = display.newGroup();
@@ -75,11 +77,19 @@ Canvas::~Canvas() { cleanUp(); }
 bool Canvas::touch(const platform::TouchEvent& e) {
   if (!visual_) return true;
   if (onTouch_) onTouch_(e);
-  const platform::Point at{e.x, e.y};
+  platform::Point at{e.x, e.y};
+  if (toDrawing_) {
+    const auto carried = toDrawing_(at);
+    if (!carried) {
+      startPositions_.erase(e.id);
+      return false;
+    }
+    at = *carried;
+  }
   switch (e.phase) {
     case TouchPhase::Began:
       drawPoint(at, brushRadius_, brushColour_, true, true);
-      drawLine(at, at, brushWidth_, brushColour_, true);
+      if (zeroSegments_) drawLine(at, at, brushWidth_, brushColour_, true);
       startPositions_[e.id] = at;
       break;
     case TouchPhase::Moved: {
@@ -125,7 +135,7 @@ void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour
   }
   visual->x = at.x;
   visual->y = at.y;
-  points_->push_back({visual, {at.x, at.y, radius, colour}, startsStroke});
+  points_->push_back({visual, {at.x, at.y, radius, colour, second()}, startsStroke});
 }
 
 void Canvas::drawLine(platform::Point from, platform::Point to, double width, platform::Color colour,
@@ -136,7 +146,11 @@ void Canvas::drawLine(platform::Point from, platform::Point to, double width, pl
   auto line = tandril_.engine().display().newLine({from, to}, drawing_.get());
   line->setColor(colour);
   line->setWidth(width);
-  lines_->push_back({line, {from.x, from.y, to.x, to.y, width, colour}, startsStroke});
+  lines_->push_back({line, {from.x, from.y, to.x, to.y, width, colour, second()}, startsStroke});
+}
+
+long long Canvas::second() const {
+  return static_cast<long long>(std::floor(tandril_.engine().clock().wallSeconds()));
 }
 
 void Canvas::undo(int steps) {

@@ -140,6 +140,10 @@ std::vector<platform::Group*> FloatingPhotos::groups() const {
   return out;
 }
 
+void FloatingPhotos::clear() {
+  while (!copies_.empty()) remove(copies_.front().get());
+}
+
 void FloatingPhotos::remove(Copy* copy) {
   const auto it = std::ranges::find_if(copies_, [copy](const auto& c) { return c.get() == copy; });
   if (it == copies_.end()) return;

@@ -36,6 +36,8 @@ class FloatingPhotos {
   // icon inside it.
   void add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close);
   [[nodiscard]] std::size_t size() const { return copies_.size(); }
+  // Takes every copy off the screen.
+  void clear();
   // The copies' groups, the one made last at the end.
   [[nodiscard]] std::vector<platform::Group*> groups() const;
 

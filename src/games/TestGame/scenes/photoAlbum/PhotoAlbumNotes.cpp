@@ -7,6 +7,7 @@
 #include "Tandril/SceneElement.h"
 #include "Tandril/Tandril.h"
 #include "games/TestGame/scenes/frontend/FrontEndPopup.h"
+#include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
 #include "games/TestGame/scenes/photoAlbum/PhotoAlbum.h"
 #include "games/TestGame/scenes/photoAlbum/StrokeNotes.h"
 #include "platform/Engine.h"
@@ -289,6 +290,7 @@ void registerPhotoAlbum(tandril::SceneCodeRegistry& registry) {
   registry.add(PhotoAlbum::androidModulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
     return std::make_unique<PhotoAlbum>(scene, floating, AlbumForm::Android);
   });
+  registerFirstAlbums(registry);
   registry.add(PhotoAlbum::strokesModulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
     return std::make_unique<PhotoAlbum>(scene, floating, AlbumForm::Strokes);
   });

@@ -16,6 +16,7 @@
 #include "games/TestGame/config/GameData.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
 #include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
 #include "games/TestGame/scenes/photoAlbum/StrokeNotes.h"
 #include "harness/GameRig.h"
 #include "harness/TempDir.h"
@@ -68,7 +69,8 @@ void writeData(const fs::path& data) {
   const fs::path game = data / "games/TestGame";
   fs::create_directories(game / "scenes");
   fs::create_directory_symlink(shipped / "games/TestGame/images", game / "images");
-  for (const char* s : {"hud", "photoAlbumRedux", "newPhotoAlbum", "-photoAlbumX"}) {
+  for (const char* s :
+       {"hud", "photoAlbumRedux", "newPhotoAlbum", "-photoAlbumX", "photoAlbum", "photoAlbumArt"}) {
     fs::create_directory_symlink(shipped / "games/TestGame/scenes" / s, game / "scenes" / s);
   }
   write(game / "scenes/room/layout.dat",
@@ -705,3 +707,97 @@ TEST(AndroidPhotoName, OnlyTheCamerasPairOfSecondsNamesAPhoto) {
   EXPECT_EQ(brimvale::split("a:b"), (std::vector<std::string>{"a", "b"}));
   EXPECT_TRUE(brimvale::split("", '-').empty());
 }
+
+// The first album and its two editions through one walk: open, page, enlarge,
+// draw, reopen after a restart, clear and delete, with the files each leaves.
+class FirstAlbumsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumCase> {
+ protected:
+  FirstAlbumsTest() : PhotoAlbumTest(GetParam()) {}
+
+  brimvale::FirstAlbum* first() {
+    tandril::Scene* s = cb().Core_GetOverlayScene("PhotoAlbum");
+    return s ? s->codeAs<brimvale::FirstAlbum>() : nullptr;
+  }
+  std::string shown() { return first()->currentPhoto()->record().filename; }
+  bool exists(const std::string& name) { return fs::exists(saves / name); }
+  json strokes(const std::string& kind, const std::string& name) {
+    std::ifstream in(saves / ("photo" + kind + "-" + name + ".dat"));
+    return in ? json::parse(in, nullptr, false) : json();
+  }
+  std::vector<std::string> records() {
+    std::vector<std::string> out;
+    if (const auto box = cb().Game_RetrieveData("photos").asRecord()) {
+      for (const auto& [key, value] : *box) out.push_back(key);
+    }
+    return out;
+  }
+  static constexpr Point firstZoom{376, 95}, firstClear{373, 29}, firstDelete{106, 29}, firstNext{405, 239},
+      firstPrevious{75, 239}, largeClose{456, 23};
+};
+
+TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
+  for (int i = 0; i < 6; ++i) takePhoto();
+  ASSERT_EQ(records().size(), 6u);
+  const std::string newest = records().back();
+  EXPECT_TRUE(exists(newest + ".jpg"));
+
+  openAlbum();
+  ASSERT_NE(first(), nullptr);
+  EXPECT_EQ(first()->iconCount(), 5);
+  EXPECT_EQ(shown(), newest);
+  tap(firstNext);
+  EXPECT_EQ(first()->currentPage(), 2);
+  EXPECT_EQ(first()->iconCount(), 1);
+  tap(firstPrevious);
+  EXPECT_EQ(first()->currentPage(), 1);
+  EXPECT_EQ(shown(), newest);
+
+  tap(firstZoom, 400ms);
+  ASSERT_TRUE(first()->currentPhoto()->isLarge());
+  stroke({{150, 150}, {240, 150}, {330, 150}});
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  tap(largeClose, 600ms);
+  EXPECT_FALSE(first()->currentPhoto()->isLarge());
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  EXPECT_TRUE(exists(newest + "-notes.jpg"));
+  EXPECT_FALSE(strokes("Lines", newest).empty());
+  EXPECT_FALSE(strokes("Points", newest).empty());
+  for (const json& line : strokes("Lines", newest)) EXPECT_EQ(line["size"], 15) << line.dump();
+
+  tap(albumButton, 300ms);
+  restart();
+  rig->wait(10s);
+  openAlbum();
+  EXPECT_EQ(shown(), newest);
+  tap(firstZoom, 400ms);
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  EXPECT_FALSE(isRed(pixel({240, 190})));
+  tap(largeClose, 600ms);
+
+  tap(firstClear);
+  ASSERT_TRUE(first()->isAsking());
+  tap(yes, 200ms);
+  EXPECT_FALSE(exists(newest + "-notes.jpg"));
+  // The next save writes the emptied lists.
+  EXPECT_TRUE(strokes("Lines", newest).empty());
+  EXPECT_TRUE(strokes("Points", newest).empty());
+  EXPECT_TRUE(exists(newest + ".jpg"));
+  EXPECT_EQ(records().size(), 6u);
+
+  // The question holds the photo by its name, though a new photo came meanwhile.
+  tap(firstDelete);
+  ASSERT_TRUE(first()->isAsking());
+  takePhoto();
+  tap(yes, 200ms);
+  EXPECT_EQ(records().size(), 6u);
+  EXPECT_EQ(std::ranges::count(records(), newest), 0);
+  EXPECT_FALSE(exists(newest + ".jpg"));
+  EXPECT_LE(first()->currentPage(), first()->totalPages());
+  EXPECT_NE(first()->currentPhoto(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, FirstAlbumsTest,
+                         ::testing::Values(AlbumCase{"First", "scenes/photoAlbum"},
+                                           AlbumCase{"Twin", "scenes/photoAlbumArt"},
+                                           AlbumCase{"Copy", "scenes/newPhotoAlbum/images"}),
+                         [](const auto& info) { return std::string(info.param.name); });
