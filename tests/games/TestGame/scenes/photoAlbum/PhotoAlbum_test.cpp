@@ -794,6 +794,24 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_FALSE(exists(newest + ".jpg"));
   EXPECT_LE(first()->currentPage(), first()->totalPages());
   EXPECT_NE(first()->currentPhoto(), nullptr);
+
+  // A scene change under the large photo closes the album and gives the HUD back.
+  tap(firstZoom, 400ms);
+  ASSERT_FALSE(cb().HUD_GetVisual()->isVisible);
+  go("Ep1_Corridor");
+  EXPECT_EQ(first(), nullptr);
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+
+  // A record whose name is not a plain file name is no photo.
+  for (const char* bad : {"../escaped", "sub/dir", ""}) {
+    cb().Game_StoreData("photos", bad,
+                        Value::fromJson({{"filename", bad}, {"extension", "jpg"}, {"time", 99999999999}}));
+  }
+  cb().Game_StoreData("photos", "odd",
+                      Value::fromJson({{"filename", "odd"}, {"extension", "../jpg"}, {"time", 1}}));
+  openAlbum();
+  EXPECT_EQ(first()->iconCount(), 5);
+  EXPECT_NE(shown(), "../escaped");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEdition, FirstAlbumsTest,
