@@ -336,14 +336,16 @@ void FirstPhoto::makeToolbox() {
   auto& display = tandril_.engine().display();
   toolbox_ = display.newGroup();
   double y = 0;
-  for (const auto& [name, colour] :
+  for (const auto& ink :
        {std::pair{"black.png", black}, std::pair{"blue.png", blue}, std::pair{"red.png", red}}) {
-    auto b = display.newImage(image(std::string("photoHud/") + name), 60, 60, toolbox_.get());
+    auto b = display.newImage(image(std::string("photoHud/") + ink.first), 60, 60, toolbox_.get());
     b->xScale = b->yScale = 0.7;
     b->y = y;
     y += 60 * 0.7;
+    const platform::Color colour = ink.second;
     listening_.push_back(press(b, [this, colour] { setBrush(std::nullopt, colour); }));
   }
+
   auto track = display.newImage(image("photoHud/sliderBack.png"), 40, 124, toolbox_.get());
   track->xScale = track->yScale = 0.8;
   track->y = y - 60 * 0.35 + 124 * 0.4 + 4;
