@@ -437,7 +437,10 @@ void FirstPhoto::close() {
                                           setStage(6, "cameraTutorialStage5", "cameraTutorialStage6");
                                         tapesOnTop_ = true;
                                         cb().HUD_Show();
-                                        if (shrunk_) shrunk_();
+                                        // The album rebuilds its strip, which may let this photo
+                                        // go: nothing of it is touched after the call.
+                                        const auto shrunk = shrunk_;
+                                        if (shrunk) shrunk();
                                       }},
                                  tandril::Owned::No);
   frameTween_ = tandril_.transitionTo(
