@@ -34,7 +34,8 @@ tandril::GameDefinition episodeOne(HookForm hooks) {
   game.data = [services, hooks](tandril::Framework& framework) {
     services->framework = &framework;
     tandril::GameData data;
-    data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName());
+    data.scenes = config::sceneTable(framework.callbacks().System_GetPlatformName(),
+                                     framework.callbacks().System_GetSetting("photoAlbum"));
     data.inventory = config::inventoryTable();
     data.overlays = [&framework](const std::string& name) { return framework.resources().getOverlay(name); };
     data.makeEventCallbacks = [&framework,

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,15 @@ namespace brimvale::config {
 // folder outside scenes/episode1/.
 [[nodiscard]] std::optional<std::string> episodeKey(std::string_view folder);
 
-// Scene key to row. The photo album's folder depends on the platform's name.
-[[nodiscard]] std::map<std::string, tandril::SceneRow> sceneTable(std::string_view platformName);
+// Scene key to row. The photo album's folder depends on the platform's name,
+// unless `albumFolder` names one of the game's albums (the settings' entry
+// "photoAlbum"); any other text is passed over.
+[[nodiscard]] std::map<std::string, tandril::SceneRow> sceneTable(std::string_view platformName,
+                                                                  std::string_view albumFolder = {});
+
+// The folders of the game's photo albums, each of which may stand in the
+// "PhotoAlbum" row.
+[[nodiscard]] std::span<const std::string_view> albumFolders();
 
 [[nodiscard]] tandril::Record buildData();
 [[nodiscard]] tandril::Record appData();

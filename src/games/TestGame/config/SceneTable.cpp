@@ -1,5 +1,6 @@
 // The scene table: the shell's screens row by row, the episode's screens from their
 // folders by the key rule, and the few whose key and folder disagree.
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -211,11 +212,22 @@ std::optional<std::string> episodeKey(std::string_view folder) {
   return key;
 }
 
-std::map<std::string, tandril::SceneRow> sceneTable(std::string_view platformName) {
+std::span<const std::string_view> albumFolders() {
+  static constexpr std::array<std::string_view, 6> folders{
+      "scenes/photoAlbumRedux", "scenes/newPhotoAlbum", "scenes/-photoAlbumX",
+      "scenes/photoAlbum",      "scenes/photoAlbumArt", "scenes/newPhotoAlbum/images"};
+  return folders;
+}
+
+std::map<std::string, tandril::SceneRow> sceneTable(std::string_view platformName,
+                                                    std::string_view albumFolder) {
   std::map<std::string, tandril::SceneRow> table;
   table.emplace("Hud", row("scenes/hud"));
-  table.emplace("PhotoAlbum",
-                row(platformName == "Android" ? "scenes/newPhotoAlbum" : "scenes/photoAlbumRedux"));
+  const auto known = albumFolders();
+  if (std::ranges::find(known, albumFolder) == known.end()) {
+    albumFolder = platformName == "Android" ? "scenes/newPhotoAlbum" : "scenes/photoAlbumRedux";
+  }
+  table.emplace("PhotoAlbum", row(albumFolder));
   for (const auto name : frontEndScreens) {
     std::string key = "FrontEnd_";
     key += raised(name);

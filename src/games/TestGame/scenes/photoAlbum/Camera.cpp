@@ -1,4 +1,5 @@
 #include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
 
 #include <fmt/core.h>
 
@@ -52,6 +53,17 @@ void takePhoto(tandril::Callbacks& cb, PhotoNames names) {
     photos::makeFolder(dirs, "thumbnail");
     cb.Core_TakeScreenshot(
         {.name = name, .scale = {thumb.x * 2, thumb.y * 2}, .folderPrefix = "photos/thumbnail/"});
+    // The first album keeps its photos beside the store, each with a record.
+    if (const tandril::SceneEntry* album = tandril.getSceneData("PhotoAlbum");
+        album && isFirstAlbum(album->code)) {
+      if (cb.Core_TakeScreenshot({.name = name, .scale = {c, c}})) {
+        cb.Game_StoreData("photos", name,
+                          tandril::Value(std::make_shared<tandril::Record>(
+                              tandril::Record{{"filename", tandril::Value(name)},
+                                              {"extension", tandril::Value(extension)},
+                                              {"time", tandril::Value(static_cast<double>(second))}})));
+      }
+    }
   }
   cb.Game_RemoveAllOverlaysFromGroup();
 

@@ -22,6 +22,12 @@ constexpr double penSize = 30;
 
 // Walks the records from the newest back, removing each, until `steps` stroke
 // starts have gone; with fewer starts the whole list goes.
+// Whether a point lies at least `margin` inside the content area.
+bool inside(platform::Point p, double margin) {
+  return p.x >= margin && p.x <= platform::Screen::contentWidth - margin && p.y >= margin &&
+         p.y <= platform::Screen::contentHeight - margin;
+}
+
 template <class Record>
 void takeBack(std::vector<Record>& records, int steps) {
   int starts = 0;
@@ -36,7 +42,12 @@ void takeBack(std::vector<Record>& records, int steps) {
 }  // namespace
 
 Canvas::Canvas(tandril::Tandril& tandril, Params params)
-    : tandril_(tandril), onTouch_(std::move(params.onTouch)) {
+    : tandril_(tandril),
+      penEnds_(params.penEnds),
+      keepOffEdges_(params.keepOffEdges),
+      zeroSegments_(params.zeroSegments),
+      toDrawing_(std::move(params.toDrawing)),
+      onTouch_(std::move(params.onTouch)) {
   auto& display = tandril_.engine().display();
   visual_ = display.newGroup();
   const platform::Point centre = params.centre.value_or(
@@ -66,11 +77,19 @@ Canvas::~Canvas() { cleanUp(); }
 bool Canvas::touch(const platform::TouchEvent& e) {
   if (!visual_) return true;
   if (onTouch_) onTouch_(e);
-  const platform::Point at{e.x, e.y};
+  platform::Point at{e.x, e.y};
+  if (toDrawing_) {
+    const auto carried = toDrawing_(at);
+    if (!carried) {
+      startPositions_.erase(e.id);
+      return false;
+    }
+    at = *carried;
+  }
   switch (e.phase) {
     case TouchPhase::Began:
       drawPoint(at, brushRadius_, brushColour_, true, true);
-      drawLine(at, at, brushWidth_, brushColour_, true);
+      if (zeroSegments_) drawLine(at, at, brushWidth_, brushColour_, true);
       startPositions_[e.id] = at;
       break;
     case TouchPhase::Moved: {
@@ -95,6 +114,8 @@ void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour
                        bool startsStroke) {
   if (!drawing_) return;
   if (!points_) points_.emplace();
+  if (keepOffEdges_ && !inside(at, 2 * radius)) return;
+  pen = pen && penEnds_;
   if (!points_->empty() && points_->back().data.x == at.x && points_->back().data.y == at.y) return;
   auto& display = tandril_.engine().display();
   platform::DisplayRef visual;
@@ -114,17 +135,22 @@ void Canvas::drawPoint(platform::Point at, double radius, platform::Color colour
   }
   visual->x = at.x;
   visual->y = at.y;
-  points_->push_back({visual, {at.x, at.y, radius, colour}, startsStroke});
+  points_->push_back({visual, {at.x, at.y, radius, colour, second()}, startsStroke});
 }
 
 void Canvas::drawLine(platform::Point from, platform::Point to, double width, platform::Color colour,
                       bool startsStroke) {
   if (!drawing_) return;
   if (!lines_) lines_.emplace();
+  if (keepOffEdges_ && (!inside(from, 2 * width) || !inside(to, 2 * width))) return;
   auto line = tandril_.engine().display().newLine({from, to}, drawing_.get());
   line->setColor(colour);
   line->setWidth(width);
-  lines_->push_back({line, {from.x, from.y, to.x, to.y, width, colour}, startsStroke});
+  lines_->push_back({line, {from.x, from.y, to.x, to.y, width, colour, second()}, startsStroke});
+}
+
+long long Canvas::second() const {
+  return static_cast<long long>(std::floor(tandril_.engine().clock().wallSeconds()));
 }
 
 void Canvas::undo(int steps) {

@@ -40,11 +40,18 @@ class Canvas {
     std::optional<Overlay> overlay;
     std::optional<std::filesystem::path> penImage;  // the resource folder's "brushImages/pen.png" by default
     bool transparent = false;                       // looks empty but still catches touches
+    bool penEnds = true;        // the ends of a stroke in the pen picture, else round dots
+    bool keepOffEdges = false;  // drops dots and segments that would reach the content area's edge
+    bool zeroSegments = true;   // a stroke starts with a segment of no length under its first dot
+    // Carries a touch into the drawing's own units; nothing ends the stroke under
+    // way and leaves the touch to what lies below.
+    std::function<std::optional<platform::Point>(platform::Point)> toDrawing;
     std::function<void(const platform::TouchEvent&)> onTouch;
   };
   struct LineData {
     double x1, y1, x2, y2, width;
     platform::Color colour;
+    long long time = 0;  // the clock's second when drawn
   };
   struct Line {
     std::shared_ptr<platform::LineShape> visual;
@@ -54,6 +61,7 @@ class Canvas {
   struct PointData {
     double x, y, radius;
     platform::Color colour;
+    long long time = 0;
   };
   struct Point {
     platform::DisplayRef visual;
@@ -79,6 +87,8 @@ class Canvas {
     return (lines_ && !lines_->empty()) || (points_ && !points_->empty());
   }
 
+  // Ends the strokes under way: the next touch starts afresh.
+  void endStrokes() { startPositions_.clear(); }
   // Takes back the last `steps` strokes.
   void undo(int steps = 1);
   void clear();
@@ -103,6 +113,7 @@ class Canvas {
   void cleanUp();
 
  private:
+  [[nodiscard]] long long second() const;
   tandril::Tandril& tandril_;
   platform::GroupRef visual_;
   std::shared_ptr<platform::RectShape> back_;
@@ -113,6 +124,8 @@ class Canvas {
   std::optional<std::vector<Point>> points_{std::in_place};
   std::map<std::int64_t, platform::Point> startPositions_;
   std::filesystem::path penImagePath_;
+  bool penEnds_ = true, keepOffEdges_ = false, zeroSegments_ = true;
+  std::function<std::optional<platform::Point>(platform::Point)> toDrawing_;
   double brushSize_ = 10, brushWidth_ = 10, brushRadius_ = 5;
   platform::Color brushColour_{0, 0, 0, 1};
   std::function<void(const platform::TouchEvent&)> onTouch_;

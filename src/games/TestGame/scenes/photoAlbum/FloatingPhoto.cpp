@@ -24,7 +24,7 @@ constexpr double closeWidth = 54, closeHeight = 51, closeScale = 0.7;
 
 }  // namespace
 
-bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& photo) {
+bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& photo, const Look& look) {
   tandril::GameInterface* game = tandril.getCurrentGame();
   if (!game || !photos::isPlainFileName(photo.fileName)) return false;
   auto& display = tandril.engine().display();
@@ -33,6 +33,7 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   // The picture is read into memory now, so that the copy keeps it as it is.
   std::shared_ptr<platform::Bitmap> pixels;
   for (const char* kind : {"notes", "main"}) {
+    if (!look.notes && std::string_view(kind) == "notes") continue;
     const auto file = dirs.path(photo.path(kind), platform::Directory::Documents);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) continue;
@@ -43,15 +44,20 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   }
   if (!pixels) return false;
 
-  auto copy = std::make_unique<Copy>();
-  copy->group = display.newGroup();
-  platform::Group& group = *copy->group;
+  platform::GroupRef groupRef = display.newGroup();
+  platform::Group& group = *groupRef;
   // The photo at the size the album shows a plain photo, 480 by 320 units, scaled down.
   auto picture = display.newImage(pixels, 480, 320, &group);
   picture->xScale = picture->yScale = pictureScale;
   const double w = 480 * pictureScale, h = 320 * pictureScale;
   picture->x = w / 2;
   picture->y = h / 2;
+  if (look.overlay) {
+    const platform::GroupRef over = display.newGroup(&group);
+    over->xScale = over->yScale = pictureScale;
+    over->setClip(platform::Box{0, 0, 480, 320});
+    look.overlay(*over);
+  }
 
   // The frame is laid so that its window lies on the picture.
   const double sx = w / (windowRight - windowLeft), sy = h / (windowBottom - windowTop);
@@ -72,15 +78,21 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   const platform::Box frameBox = frame->contentBounds();
   close->x = frameBox.right - closeWidth * closeScale / 4;
   close->y = frameBox.top + 10;
-  copy->close = close;
 
   const platform::Box box = group.contentBounds();
   group.x = 480 - box.width() - 10;
   group.y = 90;
+  add(tandril, groupRef, close);
+  return true;
+}
 
+void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close) {
+  auto copy = std::make_unique<Copy>();
+  copy->group = std::move(group);
+  copy->close = std::move(close);
   platform::Stage& stage = tandril.engine().stage();
   Copy* raw = copy.get();
-  copy->drag = group.onTouch([raw, &stage](const platform::TouchEvent& e) {
+  copy->drag = copy->group->onTouch([raw, &stage](const platform::TouchEvent& e) {
     switch (e.phase) {
       case TouchPhase::Began:
         raw->grip = {e.x - raw->group->x, e.y - raw->group->y};
@@ -100,7 +112,7 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
     }
     return true;
   });
-  copy->closing = close->onTouch([this, raw, &stage, &tandril](const platform::TouchEvent& e) {
+  copy->closing = copy->close->onTouch([this, raw, &stage, &tandril](const platform::TouchEvent& e) {
     if (e.phase == TouchPhase::Began) {
       stage.setFocus(raw->close, e.id);
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
@@ -120,13 +132,16 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
       return false;
     });
   }
-  return true;
 }
 
 std::vector<platform::Group*> FloatingPhotos::groups() const {
   std::vector<platform::Group*> out;
   for (const auto& c : copies_) out.push_back(c->group.get());
   return out;
+}
+
+void FloatingPhotos::clear() {
+  while (!copies_.empty()) remove(copies_.front().get());
 }
 
 void FloatingPhotos::remove(Copy* copy) {

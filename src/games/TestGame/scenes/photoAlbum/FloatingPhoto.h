@@ -4,6 +4,7 @@
 // no scene; it keeps its picture, so later edits of the photo leave it as it was.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,8 +23,21 @@ class FloatingPhotos {
  public:
   // Floats a copy of the photo: its notes picture when that loads, else its main
   // picture. False, and no copy, when neither loads.
-  bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo);
+  struct Look {
+    bool notes = true;  // the notes picture first, when there is one
+    // Draws over the picture, in the photo's own 480 by 320 units.
+    std::function<void(platform::Group&)> overlay;
+  };
+  bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo, const Look& look);
+  bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo) {
+    return add(tandril, photo, Look{});
+  }
+  // Floats a copy already built: its group, not yet on the stage, and the close
+  // icon inside it.
+  void add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close);
   [[nodiscard]] std::size_t size() const { return copies_.size(); }
+  // Takes every copy off the screen.
+  void clear();
   // The copies' groups, the one made last at the end.
   [[nodiscard]] std::vector<platform::Group*> groups() const;
 

@@ -34,8 +34,8 @@ bool isIPadScale(double c) { return c == 0.46875 || c == 0.234375; }
 
 }  // namespace
 
-PhotoAlbum::PhotoAlbum(tandril::Scene& scene, std::shared_ptr<FloatingPhotos> floating)
-    : SceneCode(scene), floating_(std::move(floating)) {
+PhotoAlbum::PhotoAlbum(tandril::Scene& scene, std::shared_ptr<FloatingPhotos> floating, AlbumForm form)
+    : SceneCode(scene), form_(form), floating_(std::move(floating)) {
   scene.forceToFront = true;
   scene.setAutoSaveOnLoad(false);
   iconPositions_ = {{100, 221}, {157, 221}, {213, 221}, {269, 221}, {326, 221}};
@@ -61,6 +61,10 @@ tandril::Tandril& PhotoAlbum::tandril() const { return scene().tandril(); }
 tandril::Callbacks& PhotoAlbum::cb() const { return tandril().callbacks(); }
 double PhotoAlbum::contentScale() const { return tandril().services().system.contentScale(); }
 std::string PhotoAlbum::extension() const { return cb().System_IsWeb() ? "png" : "jpg"; }
+
+std::string PhotoAlbum::stripImage(const char* name) const {
+  return (android() ? std::string("scenes/newPhotoAlbum/") : std::string(images)) + name;
+}
 
 double PhotoAlbum::margin() const {
   return tandril().isTallNonAndroidDisplay() ? -tandril().engine().display().screen().originX() : 0;
@@ -149,9 +153,20 @@ void PhotoAlbum::loadPhotoData() {
   photoData_.clear();
   std::error_code error;
   if (!std::filesystem::is_directory(documents("photos/main"), error)) return;
-  photoData_ = photos::list(tandril().services().directories, extension());
+  photoData_ = photos::list(tandril().services().directories, android() ? "jpg" : extension());
+  if (android()) {
+    // By the taken part, which an edit does not change: a photo keeps its place.
+    const auto taken = [](const photos::PhotoRecord& p) {
+      const auto photo = AndroidPhoto::fromFileName(p.fileName);
+      return photo ? photo->taken() : p.time;
+    };
+    std::ranges::stable_sort(photoData_, [&](const auto& a, const auto& b) { return taken(a) > taken(b); });
+    for (std::size_t i = 0; i < photoData_.size(); ++i) photoData_[i].index = static_cast<int>(i) + 1;
+  }
   const int n = static_cast<int>(photoData_.size());
   totalPages_ = std::max(1, (n + photosPerPage - 1) / photosPerPage);
+  // Photos deleted behind the album never leave it on a page that is gone.
+  currentPageIndex_ = std::clamp(currentPageIndex_, 1, *totalPages_);
 }
 
 void PhotoAlbum::loadFilmStrip(int slot) {
@@ -178,10 +193,14 @@ void PhotoAlbum::loadThumbnail(const photos::PhotoRecord& photo, int slot) {
   t.photo = photo;
   t.slot = slot;
   const double c = contentScale();
-  platform::DisplayRef shown;
-  std::shared_ptr<platform::Picture> pic = picture(photo.path("thumbnailNotes"), t.group.get());
-  if (!pic) pic = picture(photo.path("thumbnail"), t.group.get());
-  if (pic) {
+  std::shared_ptr<platform::Picture> pic;
+  if (!android()) {
+    if (!keepsStrokes()) pic = picture(photo.path("thumbnailNotes"), t.group.get());
+    if (!pic) pic = picture(photo.path("thumbnail"), t.group.get());
+  }
+  if (android()) {
+    loadAndroidThumbnail(photo, *t.group);
+  } else if (pic) {
     pic->xScale = 0.5;
     pic->yScale = 0.45;
     pic->x = pic->width() * pic->xScale / 2;
@@ -202,9 +221,11 @@ void PhotoAlbum::loadThumbnail(const photos::PhotoRecord& photo, int slot) {
     blank->x = 26.5;
     blank->y = 18;
   }
-  auto frame = display.newImage(dataFile(std::string(images) + "filter.png"), 53, 36, t.group.get());
+  auto frame = display.newImage(dataFile(stripImage(android() ? "thumbnailFilter.png" : "filter.png")), 53,
+                                36, t.group.get());
   frame->x = 26.5;
   frame->y = 18;
+  if (pic && keepsStrokes()) drawStrokes(photo, *pic, *t.group);
   if (c == 0.46875) {
     frame->y -= 1;
   } else if (c == 0.234375) {
@@ -237,8 +258,8 @@ void PhotoAlbum::selectThumbnail(int slot) {
   if (slot < 1) return;
   removeGlow();
   Thumbnail& t = thumbnails_[static_cast<std::size_t>(slot - 1)];
-  t.glow = tandril().engine().display().newImage(dataFile(std::string(images) + "photoGlow.png"), 57, 37,
-                                                 t.group.get());
+  t.glow =
+      tandril().engine().display().newImage(dataFile(stripImage("photoGlow.png")), 57, 37, t.group.get());
   t.glow->x = 27.5;
   t.glow->y = 18.5;
   t.glow->yScale = 1.05;
@@ -282,9 +303,14 @@ void PhotoAlbum::loadPhoto(const photos::PhotoRecord& photo) {
   ShownPhoto shown;
   shown.group = display.newGroup(&scene().getVisual());
   shown.photo = photo;
+  if (android()) {
+    if (loadAndroidPhoto(shown)) currentPhoto_ = std::move(shown);
+    return;
+  }
   // The notes picture has the main picture's size and framing: the drawing lies
   // on the photo where it was made.
-  shown.image = picture(photo.path("notes"), shown.group.get(), platform::Point{480, 320});
+  if (!keepsStrokes())
+    shown.image = picture(photo.path("notes"), shown.group.get(), platform::Point{480, 320});
   shown.isNotes = shown.image != nullptr;
   if (!shown.image) shown.image = picture(photo.path("main"), shown.group.get());
   if (!shown.image) {
@@ -313,6 +339,7 @@ void PhotoAlbum::loadPhoto(const photos::PhotoRecord& photo) {
   } else {
     shown.image->yScale = 0.94;
   }
+  if (keepsStrokes()) drawStrokes(photo, *shown.image, *shown.group);
   platform::Group& g = *shown.group;
   g.xScale = g.yScale = 0.4;
   const platform::Box box = g.localBounds();
@@ -439,6 +466,7 @@ void PhotoAlbum::update() {
     }
   } else {
     if (currentPhoto_) currentPhoto_->group->toFront();
+    if (drawnPicture_) drawnPicture_->toFront();
     if (canvas_ && canvas_->getVisual()) canvas_->getVisual()->toFront();
     if (SceneElement* close = scene().getElement("closePhotoButton"); close && close->getVisual()) {
       close->getVisual()->toFront();
@@ -474,6 +502,8 @@ void PhotoAlbum::cleanUp() {
   shrinkTransition_.cancel();
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
+  if (drawnPicture_) drawnPicture_->removeSelf();
+  drawnPicture_.reset();
   cleanMemory();
 }
 

@@ -3,6 +3,15 @@
 // larger above it in a frame. Its buttons step through photos and pages, enlarge
 // the photo to draw notes on it, delete it or clear its notes after asking, and
 // float a copy of it over the game.
+//
+// Three forms share this controller and differ in how they keep a photo and how
+// they show it. The album of every platform but Android keeps a photo's notes as
+// extra pictures of the photo store's folders and grows the photo in place to
+// draw on it. The album on Android keeps two pictures whose name changes at every
+// save (AndroidPhoto), shows each photo on a dark mount, lays the photo over the
+// whole screen to draw on it, and saves on every close. A third form keeps the
+// notes as the strokes themselves, in a data box of the photo's (StrokeNotes),
+// and lays them over every picture of the photo it shows.
 #pragma once
 
 #include <memory>
@@ -11,6 +20,7 @@
 #include <vector>
 
 #include "Tandril/SceneCode.h"
+#include "games/TestGame/scenes/photoAlbum/AndroidPhoto.h"
 #include "games/TestGame/scenes/photoAlbum/Canvas.h"
 #include "games/TestGame/scenes/photoAlbum/FloatingPhoto.h"
 #include "games/TestGame/scenes/photoAlbum/PhotoStore.h"
@@ -29,13 +39,18 @@ namespace brimvale {
 
 class FrontEndPopup;
 
+enum class AlbumForm { Live, Android, Strokes };
+
 class PhotoAlbum final : public tandril::SceneCode {
  public:
   static constexpr const char* modulePath = "scenes.photoAlbumRedux.main";
+  static constexpr const char* androidModulePath = "scenes.newPhotoAlbum.main";
+  static constexpr const char* strokesModulePath = "scenes.-photoAlbumX.main";
   static constexpr const char* className = "PhotoAlbum";
   static constexpr int photosPerPage = 5;
 
-  PhotoAlbum(tandril::Scene& scene, std::shared_ptr<FloatingPhotos> floating);
+  PhotoAlbum(tandril::Scene& scene, std::shared_ptr<FloatingPhotos> floating,
+             AlbumForm form = AlbumForm::Live);
   ~PhotoAlbum() override;
 
   void load(const tandril::Value& param) override;
@@ -80,6 +95,7 @@ class PhotoAlbum final : public tandril::SceneCode {
     std::shared_ptr<platform::Picture> filter;
     bool isNotes = false;
     photos::PhotoRecord photo;
+    std::optional<AndroidPhoto> android;
     platform::Subscription touch;
   };
   enum class Ask { Delete, Clear };
@@ -103,6 +119,26 @@ class PhotoAlbum final : public tandril::SceneCode {
   void clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot);
   void closePopup();
 
+  // The Android form's own steps.
+  [[nodiscard]] bool android() const { return form_ == AlbumForm::Android; }
+  [[nodiscard]] bool keepsStrokes() const { return form_ == AlbumForm::Strokes; }
+  // Lays the photo's strokes over a picture of it.
+  void drawStrokes(const photos::PhotoRecord& photo, const platform::Picture& picture,
+                   platform::Group& parent);
+  void saveStrokes();
+  [[nodiscard]] std::string stripImage(const char* name) const;
+  [[nodiscard]] platform::Point screenSize() const;
+  [[nodiscard]] platform::GroupRef mountedPicture(const AndroidPhoto& photo, double width,
+                                                  double height) const;
+  void loadAndroidThumbnail(const photos::PhotoRecord& photo, platform::Group& group);
+  bool loadAndroidPhoto(ShownPhoto& shown);
+  void enlargeAndroidPhoto();
+  void finishEnlargingAndroid();
+  void shrinkAndroidPhoto();
+  void deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot);
+  void clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot);
+  void floatAndroidPhoto();
+
   [[nodiscard]] tandril::Tandril& tandril() const;
   [[nodiscard]] tandril::Callbacks& cb() const;
   [[nodiscard]] double contentScale() const;
@@ -114,6 +150,7 @@ class PhotoAlbum final : public tandril::SceneCode {
   [[nodiscard]] std::shared_ptr<platform::Picture> picture(const std::string& name, platform::Group* parent,
                                                            std::optional<platform::Point> size = {}) const;
 
+  AlbumForm form_;
   std::shared_ptr<FloatingPhotos> floating_;
   std::vector<photos::PhotoRecord> photoData_;
   int currentPageIndex_ = 1;
@@ -130,6 +167,8 @@ class PhotoAlbum final : public tandril::SceneCode {
   platform::Point restPlace_;
   double restScale_ = 0.4;
   std::unique_ptr<Canvas> canvas_;
+  // On Android the photo drawn on, over the whole screen, under the layer.
+  platform::GroupRef drawnPicture_;
   std::unique_ptr<FrontEndPopup> popup_;
 
   // The album's delayed work is its own, not the room's: a scene change under the

@@ -7,7 +7,9 @@
 #include "Tandril/SceneElement.h"
 #include "Tandril/Tandril.h"
 #include "games/TestGame/scenes/frontend/FrontEndPopup.h"
+#include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
 #include "games/TestGame/scenes/photoAlbum/PhotoAlbum.h"
+#include "games/TestGame/scenes/photoAlbum/StrokeNotes.h"
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
 #include "platform/files/Directories.h"
@@ -27,6 +29,10 @@ constexpr double brushSize = 5, inset = brushSize;
 
 void PhotoAlbum::enlargeCurrentPhoto(std::optional<double> scale) {
   if (enlargeTransition_.active() || shrinkTransition_.active() || photoEnlarged_ || !currentPhoto_) return;
+  if (android()) {
+    enlargeAndroidPhoto();
+    return;
+  }
   sendFilmStripToFront_ = false;
   if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
@@ -78,7 +84,17 @@ void PhotoAlbum::finishEnlarging() {
 
 void PhotoAlbum::shrinkCurrentPhoto(std::optional<double> scale) {
   if (shrinkTransition_.active() || !photoEnlarged_ || !currentPhoto_) return;
-  if (canvas_ && canvas_->hasDrawing()) saveNotes();
+  if (android()) {
+    shrinkAndroidPhoto();
+    return;
+  }
+  if (canvas_ && canvas_->hasDrawing()) {
+    if (keepsStrokes()) {
+      saveStrokes();
+    } else {
+      saveNotes();
+    }
+  }
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
   photoEnlarged_ = false;
@@ -138,6 +154,33 @@ void PhotoAlbum::saveNotes() {
   holder->removeSelf();
 }
 
+// The strokes carried from the screen into the photo's own 480 by 320 units.
+void PhotoAlbum::saveStrokes() {
+  const platform::Box onScreen = currentPhoto_->image->contentBounds();
+  const double sx = 480 / onScreen.width(), sy = 320 / onScreen.height();
+  strokes::append(
+      cb(), currentPhoto_->photo.time, *canvas_,
+      [&](platform::Point p) {
+        return platform::Point{(p.x - onScreen.left) * sx, (p.y - onScreen.top) * sy};
+      },
+      sx);
+}
+
+void PhotoAlbum::drawStrokes(const photos::PhotoRecord& photo, const platform::Picture& picture,
+                             platform::Group& parent) {
+  const auto record = strokes::read(cb(), photo.time);
+  if (!record) return;
+  const platform::GroupRef over = tandril().engine().display().newGroup(&parent);
+  // The picture is centred on its place; the strokes start at its corner.
+  const double w = picture.width() * picture.xScale, h = picture.height() * picture.yScale;
+  over->x = picture.x - w / 2;
+  over->y = picture.y - h / 2;
+  over->xScale = w / 480;
+  over->yScale = h / 320;
+  over->setClip(platform::Box{0, 0, 480, 320});
+  strokes::draw(tandril().engine().display(), *over, *record);
+}
+
 // Delete and clear ----------------------------------------------------------------
 
 void PhotoAlbum::deleteCurrentPhoto() {
@@ -188,8 +231,13 @@ void PhotoAlbum::closePopup() {
 }
 
 void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
+  if (android()) {
+    deleteAndroidPhoto(photo, rememberedSlot);
+    return;
+  }
   cb().Audio_PlaySFX("deletePhoto");
   photos::remove(tandril().services().directories, photo, photos::allKinds);
+  if (keepsStrokes()) strokes::remove(cb(), photo.time);
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
   destroyCurrentPhoto();
   int slot = std::max(1, rememberedSlot - 1);
@@ -202,8 +250,13 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
 }
 
 void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
+  if (android()) {
+    clearAndroidPhoto(photo, rememberedSlot);
+    return;
+  }
   cb().Audio_PlaySFX("clearPhoto");
   photos::remove(tandril().services().directories, photo, photos::notesKinds);
+  if (keepsStrokes()) strokes::remove(cb(), photo.time);
   refresh(rememberedSlot);
 }
 
@@ -211,16 +264,36 @@ void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot
 
 void PhotoAlbum::enablePIPModeForCurrentPhoto() {
   if (!currentPhoto_) return;
+  if (android()) {
+    floatAndroidPhoto();
+    return;
+  }
   const std::string name = currentPhoto_->photo.fileName;
   const auto it = std::ranges::find_if(photoData_, [&](const auto& p) { return p.fileName == name; });
   if (it == photoData_.end()) return;
-  if (floating_ && floating_->add(tandril(), *it)) cb().Core_RemoveOverlayScene("PhotoAlbum");
+  FloatingPhotos::Look look;
+  if (keepsStrokes()) {
+    look.notes = false;
+    if (const auto record = strokes::read(cb(), it->time)) {
+      look.overlay = [this, record](platform::Group& over) {
+        strokes::draw(tandril().engine().display(), over, *record);
+      };
+    }
+  }
+  if (floating_ && floating_->add(tandril(), *it, look)) cb().Core_RemoveOverlayScene("PhotoAlbum");
 }
 
 void registerPhotoAlbum(tandril::SceneCodeRegistry& registry) {
   auto floating = std::make_shared<FloatingPhotos>();
   registry.add(PhotoAlbum::modulePath, PhotoAlbum::className,
                [floating](tandril::Scene& scene) { return std::make_unique<PhotoAlbum>(scene, floating); });
+  registry.add(PhotoAlbum::androidModulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
+    return std::make_unique<PhotoAlbum>(scene, floating, AlbumForm::Android);
+  });
+  registerFirstAlbums(registry);
+  registry.add(PhotoAlbum::strokesModulePath, PhotoAlbum::className, [floating](tandril::Scene& scene) {
+    return std::make_unique<PhotoAlbum>(scene, floating, AlbumForm::Strokes);
+  });
 }
 
 }  // namespace brimvale

@@ -13,8 +13,11 @@
 #include "Tandril/Framework.h"
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
+#include "games/TestGame/config/GameData.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
 #include "games/TestGame/scenes/photoAlbum/Camera.h"
+#include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
+#include "games/TestGame/scenes/photoAlbum/StrokeNotes.h"
 #include "harness/GameRig.h"
 #include "harness/TempDir.h"
 
@@ -66,7 +69,8 @@ void writeData(const fs::path& data) {
   const fs::path game = data / "games/TestGame";
   fs::create_directories(game / "scenes");
   fs::create_directory_symlink(shipped / "games/TestGame/images", game / "images");
-  for (const char* s : {"hud", "photoAlbumRedux"}) {
+  for (const char* s :
+       {"hud", "photoAlbumRedux", "newPhotoAlbum", "-photoAlbumX", "photoAlbum", "photoAlbumArt"}) {
     fs::create_directory_symlink(shipped / "games/TestGame/scenes" / s, game / "scenes" / s);
   }
   write(game / "scenes/room/layout.dat",
@@ -86,9 +90,17 @@ bool near(Color a, Color b) {
 }
 bool isRed(Color c) { return c.r > 0.7 && c.g < 0.35 && c.b < 0.35; }
 
+// An album as the scene table's row names it, and the device it runs on.
+struct AlbumCase {
+  const char* name;
+  const char* folder;
+  const char* device = "desktop";
+};
+const AlbumCase liveAlbum{"Live", "scenes/photoAlbumRedux"};
+
 class PhotoAlbumTest : public ::testing::Test {
  protected:
-  PhotoAlbumTest() {
+  explicit PhotoAlbumTest(AlbumCase album = liveAlbum) : album_(album) {
     writeData(data.path());
     start();
   }
@@ -96,7 +108,11 @@ class PhotoAlbumTest : public ::testing::Test {
   void start() {
     std::string error;
     rig = harness::GameRig::create(
-        {.saveDir = saves.path(), .dataDir = data.path(), .game = [] { return definition(); }}, error);
+        {.saveDir = saves.path(),
+         .dataDir = data.path(),
+         .device = album_.device,
+         .game = [folder = std::string(album_.folder)] { return definition(folder); }},
+        error);
     ASSERT_TRUE(rig) << error;
     rig->wait(300ms);
     cb().Inventory_AddItem(tandril::Record{{"inventoryID", Value("cameraAndPhotoAlbum")}});
@@ -108,18 +124,17 @@ class PhotoAlbumTest : public ::testing::Test {
     start();
   }
 
-  static tandril::GameDefinition definition() {
+  static tandril::GameDefinition definition(const std::string& album) {
     tandril::GameDefinition g;
     brimvale::registerHud(g.registry, brimvale::takePhoto);
     brimvale::registerPhotoAlbum(g.registry);
-    g.data = [](tandril::Framework&) {
+    g.data = [album](tandril::Framework&) {
       tandril::GameData d;
-      d.scenes = {
-          {"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
-          {"Ep1_Room", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
-          {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
-          {"Ep1_Empty", {"scenes.empty.main", "scenes/empty/layout.dat", std::nullopt}},
-          {"PhotoAlbum", {"scenes.photoAlbumRedux.main", "scenes/photoAlbumRedux/layout.dat", std::nullopt}}};
+      d.scenes = {{"Hud", {"scenes.hud.main", "scenes/hud/layout.dat", std::nullopt}},
+                  {"Ep1_Room", {"scenes.room.main", "scenes/room/layout.dat", std::nullopt}},
+                  {"Ep1_Corridor", {"scenes.corridor.main", "scenes/corridor/layout.dat", std::nullopt}},
+                  {"Ep1_Empty", {"scenes.empty.main", "scenes/empty/layout.dat", std::nullopt}},
+                  {"PhotoAlbum", {brimvale::config::codeModule(album), album + "/layout.dat", std::nullopt}}};
       d.inventory = inventoryTable();
       return d;
     };
@@ -175,6 +190,7 @@ class PhotoAlbumTest : public ::testing::Test {
   }
   bool shows(const std::string& text) { return std::ranges::count(rig->visibleTexts(), text) > 0; }
 
+  AlbumCase album_;
   harness::TempDir saves, data;
   std::unique_ptr<harness::GameRig> rig;
 };
@@ -469,3 +485,337 @@ TEST_F(CanvasTest, ATapIsOneDotAndOneSegmentAndUndoTakesBackWholeStrokes) {
 }
 
 }  // namespace
+
+// Every album the scene table's row can name, through one walk: open, page,
+// enlarge, draw, reopen after a restart, clear and delete, with the files each
+// leaves behind.
+struct AlbumForm {
+  AlbumCase album;
+  std::vector<std::string> notesFolders;  // what a drawing adds to the store
+  bool keepsStrokes = false;              // the drawing goes into a data box instead
+  bool renamesOnSave = false;             // the photo's pair is written again under a new name
+  bool thumbnailsStay = false;            // a delete leaves the camera's thumbnail
+  int pageAfterDeletingFirst = 1;         // where deleting page 1's first photo of two pages leads
+};
+
+class AlbumFormsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumForm> {
+ protected:
+  AlbumFormsTest() : PhotoAlbumTest(GetParam().album) {}
+
+  // What stays of a photo's name through every save: the capture's second.
+  static std::string taken(std::string name) {
+    name = name.substr(0, name.find('.'));
+    return name.substr(name.find('-') + 1);
+  }
+  std::vector<std::string> takenIn(const std::string& kind) {
+    std::vector<std::string> out;
+    for (const auto& f : files(kind)) out.push_back(taken(f));
+    return out;
+  }
+  void closeLarge() {
+    tandril::SceneElement* close = cb().Core_GetOverlayScene("PhotoAlbum")->getElement("closePhotoButton");
+    tap({close->x, close->y}, 500ms);
+  }
+  json strokesOf(const std::string& name) {
+    return cb().Utils_ReadInTable(name.substr(0, name.find('.'))).toJson();
+  }
+};
+
+TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
+  const AlbumForm& form = GetParam();
+  for (int i = 0; i < 6; ++i) takePhoto();
+  ASSERT_EQ(files("main").size(), 6u);
+  const std::string newest = files("main").back();
+
+  openAlbum();
+  ASSERT_NE(album(), nullptr);
+  EXPECT_EQ(album()->thumbnailCount(), 5);
+  EXPECT_EQ(album()->selectedSlot(), 1);
+  EXPECT_EQ(album()->shownPhoto()->fileName, newest);
+  tap(nextPage);
+  EXPECT_EQ(album()->currentPage(), 2);
+  EXPECT_EQ(album()->thumbnailCount(), 1);
+  tap(previousPage);
+  EXPECT_EQ(album()->currentPage(), 1);
+  EXPECT_EQ(album()->selectedSlot(), 5);
+  tap(previousPhoto);
+  EXPECT_EQ(album()->selectedSlot(), 4);
+  tap({115, 240});
+  EXPECT_EQ(album()->selectedSlot(), 1);
+  EXPECT_EQ(album()->shownPhoto()->fileName, newest);
+
+  // Drawn on the large photo, and kept.
+  enlarge();
+  ASSERT_TRUE(album()->isEnlarged());
+  EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
+  stroke({{150, 150}, {240, 150}, {330, 150}});
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  closeLarge();
+  EXPECT_FALSE(album()->isEnlarged());
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  EXPECT_EQ(takenIn("main").back(), taken(newest));
+  for (const auto& kind : form.notesFolders) EXPECT_EQ(takenIn(kind), std::vector{taken(newest)}) << kind;
+  EXPECT_EQ(files("main").back() != newest, form.renamesOnSave);
+  if (form.renamesOnSave) {
+    EXPECT_EQ(files("notes"), std::vector{files("main").back()});
+  }
+  const json drawn = strokesOf(newest);
+  EXPECT_EQ(drawn.is_object() && !drawn["lines"].empty(), form.keepsStrokes) << drawn.dump();
+
+  // After closing and a restart the notes lie where they were drawn.
+  tap(albumButton, 300ms);
+  restart();
+  // The clock starts again where it started before: later photos get later names.
+  rig->wait(10s);
+  EXPECT_EQ(!strokesOf(newest).is_null(), form.keepsStrokes);
+  openAlbum();
+  EXPECT_EQ(taken(album()->shownPhoto()->fileName), taken(newest));
+  enlarge();
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  EXPECT_FALSE(isRed(pixel({240, 190})));
+  closeLarge();
+
+  // A scene change under the large photo leaves it large and the HUD hidden;
+  // closing the album then brings the HUD back.
+  enlarge();
+  go("Ep1_Corridor");
+  EXPECT_TRUE(album()->isEnlarged());
+  EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
+  closeLarge();
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  enlarge();
+  cb().Core_RemoveOverlayScene("PhotoAlbum");
+  rig->wait(300ms);
+  EXPECT_EQ(album(), nullptr);
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  openAlbum();
+  EXPECT_FALSE(album()->isEnlarged());
+  EXPECT_EQ(taken(album()->shownPhoto()->fileName), taken(newest));
+
+  // Cleared: the notes go, the photo stays.
+  tap(clearButton);
+  ASSERT_TRUE(album()->isAsking());
+  tap(yes, 200ms);
+  for (const auto& kind : form.notesFolders) EXPECT_TRUE(files(kind).empty()) << kind;
+  EXPECT_TRUE(strokesOf(newest).is_null());
+  EXPECT_EQ(files("main").size(), 6u);
+  enlarge();
+  EXPECT_FALSE(isRed(pixel({240, 150})));
+  closeLarge();
+
+  // Deleted: the photo asked about, though a photo taken meanwhile now holds slot 1.
+  const std::string asked = album()->shownPhoto()->fileName;
+  tap(deleteButton);
+  ASSERT_TRUE(album()->isAsking());
+  takePhoto();
+  rig->wait(400ms);
+  tap(yes, 200ms);
+  ASSERT_EQ(files("main").size(), 6u);
+  EXPECT_EQ(std::ranges::count(takenIn("main"), taken(asked)), 0);
+  EXPECT_EQ(std::ranges::count(takenIn("thumbnail"), taken(asked)), form.thumbnailsStay ? 1 : 0);
+  EXPECT_EQ(album()->currentPage(), form.pageAfterDeletingFirst);
+
+  // The only photo of page 2 deleted: back on page 1, never on a page that is gone.
+  if (album()->currentPage() == 1) tap(nextPage);
+  ASSERT_EQ(album()->currentPage(), 2);
+  tap(deleteButton);
+  tap(yes, 200ms);
+  EXPECT_EQ(files("main").size(), 5u);
+  EXPECT_EQ(album()->totalPages(), 1);
+  EXPECT_EQ(album()->currentPage(), 1);
+  EXPECT_EQ(album()->selectedSlot(), 5);
+  ASSERT_NE(album()->shownPhoto(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryAlbum, AlbumFormsTest,
+    ::testing::Values(AlbumForm{.album = liveAlbum, .notesFolders = {"notes", "thumbnailNotes"}},
+                      AlbumForm{.album = {"Android", "scenes/newPhotoAlbum", "android"},
+                                .notesFolders = {},
+                                .renamesOnSave = true,
+                                .thumbnailsStay = true,
+                                .pageAfterDeletingFirst = 2},
+                      AlbumForm{.album = {"Strokes", "scenes/-photoAlbumX"}, .keepsStrokes = true}),
+    [](const auto& info) { return std::string(info.param.album.name); });
+
+// The settings may name any of the game's albums for the row, and nothing else.
+TEST(AlbumRow, TheSettingsNameOneOfTheAlbumsOrThePlatformsStands) {
+  using brimvale::config::sceneTable;
+  EXPECT_EQ(sceneTable("Win").at("PhotoAlbum").code, "scenes.photoAlbumRedux.main");
+  EXPECT_EQ(sceneTable("Android").at("PhotoAlbum").code, "scenes.newPhotoAlbum.main");
+  EXPECT_EQ(sceneTable("Win", "scenes/-photoAlbumX").at("PhotoAlbum").code, "scenes.-photoAlbumX.main");
+  EXPECT_EQ(sceneTable("Android", "scenes/photoAlbumRedux").at("PhotoAlbum").layout,
+            "scenes/photoAlbumRedux/layout.dat");
+  for (const char* other : {"", "scenes/episode1/library", "../photoAlbumRedux", "scenes/newPhotoAlbum/"}) {
+    EXPECT_EQ(sceneTable("Win", other).at("PhotoAlbum").code, "scenes.photoAlbumRedux.main") << other;
+  }
+}
+
+class StrokeAlbumTest : public PhotoAlbumTest {
+ protected:
+  StrokeAlbumTest() : PhotoAlbumTest({"Strokes", "scenes/-photoAlbumX"}) {}
+};
+
+// A picture dropped into the photos folder under the name of one of the game's
+// own boxes is shown, but its strokes go nowhere; a record of the wrong shape
+// loses only its bad entries.
+TEST_F(StrokeAlbumTest, OnlyTimeStampsNameABoxAndBadEntriesAreSkipped) {
+  takePhoto();
+  const std::string photo = files("main").front();
+  for (const char* kind : {"main", "thumbnail"}) {
+    fs::copy_file(saves / "photos" / kind / photo, saves / "photos" / kind / "flags.jpg");
+  }
+  cb().Game_SetFlag("marker", true);
+  openAlbum();
+  ASSERT_EQ(album()->shownPhoto()->fileName, "flags.jpg");
+  enlarge();
+  stroke({{150, 150}, {300, 150}});
+  shrink();
+  tap(albumButton, 300ms);
+  restart();
+  EXPECT_TRUE(cb().Game_GetFlag("marker").truthy());
+  EXPECT_TRUE(cb().Utils_ReadInTable("flags").isNil());
+
+  const std::string time = photo.substr(0, photo.find('.'));
+  const json good = {{"x1", 10}, {"y1", 10},   {"x2", 90},
+                     {"y2", 10}, {"width", 5}, {"colour", {255, 0, 0, 255}}};
+  cb().Utils_SaveOutTable(
+      time, Value::fromJson({{"lines", {{{"x1", "a"}}, good, {{"x1", 1}, {"y1", 1}, {"x2", 2}, {"y2", 2}}}},
+                             {"points", {"junk", {{"x", 5}, {"y", 5}, {"radius", 2}, {"colour", {1, 2}}}}}}));
+  const auto record = brimvale::strokes::read(cb(), time);
+  ASSERT_TRUE(record);
+  EXPECT_EQ((*record)["lines"], json::array({good}));
+  EXPECT_TRUE((*record)["points"].empty());
+  openAlbum();
+  tap(nextPhoto);
+  EXPECT_EQ(album()->shownPhoto()->fileName, photo);
+}
+
+TEST(AndroidPhotoName, OnlyTheCamerasPairOfSecondsNamesAPhoto) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
+      {"1767225610-1767225600.jpg", "photos/notes/1767225610-1767225600.jpg"},
+      {"1767225600.jpg", std::nullopt},
+      {"1767225600-1767225600.png", std::nullopt},
+      {"a-1767225600.jpg", std::nullopt},
+      {"1-2-3.jpg", std::nullopt},
+      {"../1-2.jpg", std::nullopt}};
+  for (const auto& [name, notes] : cases) {
+    const auto photo = brimvale::AndroidPhoto::fromFileName(name);
+    EXPECT_EQ(photo ? std::optional(photo->notesPath()) : std::nullopt, notes) << name;
+  }
+  EXPECT_EQ(brimvale::split("-12--34-", '-'), (std::vector<std::string>{"12", "34"}));
+  EXPECT_EQ(brimvale::split("a:b"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(brimvale::split("", '-').empty());
+}
+
+// The first album and its two editions through one walk: open, page, enlarge,
+// draw, reopen after a restart, clear and delete, with the files each leaves.
+class FirstAlbumsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumCase> {
+ protected:
+  FirstAlbumsTest() : PhotoAlbumTest(GetParam()) {}
+
+  brimvale::FirstAlbum* first() {
+    tandril::Scene* s = cb().Core_GetOverlayScene("PhotoAlbum");
+    return s ? s->codeAs<brimvale::FirstAlbum>() : nullptr;
+  }
+  std::string shown() { return first()->currentPhoto()->record().filename; }
+  bool exists(const std::string& name) { return fs::exists(saves / name); }
+  json strokes(const std::string& kind, const std::string& name) {
+    std::ifstream in(saves / ("photo" + kind + "-" + name + ".dat"));
+    return in ? json::parse(in, nullptr, false) : json();
+  }
+  std::vector<std::string> records() {
+    std::vector<std::string> out;
+    if (const auto box = cb().Game_RetrieveData("photos").asRecord()) {
+      for (const auto& [key, value] : *box) out.push_back(key);
+    }
+    return out;
+  }
+  static constexpr Point firstZoom{376, 95}, firstClear{373, 29}, firstDelete{106, 29}, firstNext{405, 239},
+      firstPrevious{75, 239}, largeClose{456, 23};
+};
+
+TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
+  for (int i = 0; i < 6; ++i) takePhoto();
+  ASSERT_EQ(records().size(), 6u);
+  const std::string newest = records().back();
+  EXPECT_TRUE(exists(newest + ".jpg"));
+
+  openAlbum();
+  ASSERT_NE(first(), nullptr);
+  EXPECT_EQ(first()->iconCount(), 5);
+  EXPECT_EQ(shown(), newest);
+  tap(firstNext);
+  EXPECT_EQ(first()->currentPage(), 2);
+  EXPECT_EQ(first()->iconCount(), 1);
+  tap(firstPrevious);
+  EXPECT_EQ(first()->currentPage(), 1);
+  EXPECT_EQ(shown(), newest);
+
+  tap(firstZoom, 400ms);
+  ASSERT_TRUE(first()->currentPhoto()->isLarge());
+  stroke({{150, 150}, {240, 150}, {330, 150}});
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  tap(largeClose, 600ms);
+  EXPECT_FALSE(first()->currentPhoto()->isLarge());
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+  EXPECT_TRUE(exists(newest + "-notes.jpg"));
+  EXPECT_FALSE(strokes("Lines", newest).empty());
+  EXPECT_FALSE(strokes("Points", newest).empty());
+  for (const json& line : strokes("Lines", newest)) EXPECT_EQ(line["size"], 15) << line.dump();
+
+  tap(albumButton, 300ms);
+  restart();
+  rig->wait(10s);
+  openAlbum();
+  EXPECT_EQ(shown(), newest);
+  tap(firstZoom, 400ms);
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  EXPECT_FALSE(isRed(pixel({240, 190})));
+  tap(largeClose, 600ms);
+
+  tap(firstClear);
+  ASSERT_TRUE(first()->isAsking());
+  tap(yes, 200ms);
+  EXPECT_FALSE(exists(newest + "-notes.jpg"));
+  // The next save writes the emptied lists.
+  EXPECT_TRUE(strokes("Lines", newest).empty());
+  EXPECT_TRUE(strokes("Points", newest).empty());
+  EXPECT_TRUE(exists(newest + ".jpg"));
+  EXPECT_EQ(records().size(), 6u);
+
+  // The question holds the photo by its name, though a new photo came meanwhile.
+  tap(firstDelete);
+  ASSERT_TRUE(first()->isAsking());
+  takePhoto();
+  tap(yes, 200ms);
+  EXPECT_EQ(records().size(), 6u);
+  EXPECT_EQ(std::ranges::count(records(), newest), 0);
+  EXPECT_FALSE(exists(newest + ".jpg"));
+  EXPECT_LE(first()->currentPage(), first()->totalPages());
+  EXPECT_NE(first()->currentPhoto(), nullptr);
+
+  // A scene change under the large photo closes the album and gives the HUD back.
+  tap(firstZoom, 400ms);
+  ASSERT_FALSE(cb().HUD_GetVisual()->isVisible);
+  go("Ep1_Corridor");
+  EXPECT_EQ(first(), nullptr);
+  EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
+
+  // A record whose name is not a plain file name is no photo.
+  for (const char* bad : {"../escaped", "sub/dir", ""}) {
+    cb().Game_StoreData("photos", bad,
+                        Value::fromJson({{"filename", bad}, {"extension", "jpg"}, {"time", 99999999999}}));
+  }
+  cb().Game_StoreData("photos", "odd",
+                      Value::fromJson({{"filename", "odd"}, {"extension", "../jpg"}, {"time", 1}}));
+  openAlbum();
+  EXPECT_EQ(first()->iconCount(), 5);
+  EXPECT_NE(shown(), "../escaped");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, FirstAlbumsTest,
+                         ::testing::Values(AlbumCase{"First", "scenes/photoAlbum"},
+                                           AlbumCase{"Twin", "scenes/photoAlbumArt"},
+                                           AlbumCase{"Copy", "scenes/newPhotoAlbum/images"}),
+                         [](const auto& info) { return std::string(info.param.name); });
