@@ -157,6 +157,10 @@ void HudScript::wireButtons() {
   wire("submitButton", {.ignored = lockedOrResting("submitButton"),
                         .began = pressedLook("submitButton"),
                         .completed = [this] { onSubmitButtonPress(); }});
+  // Shown only when their flags are set, which nothing in the episode does: a press
+  // toggles the radio or the floor plan.
+  wire("radioButton", {.ignored = locked, .began = {}, .completed = [this] { toggleRadio(); }});
+  wire("mapButton", {.ignored = locked, .began = {}, .completed = [this] { toggleMap(); }});
 }
 
 void HudScript::setFirstLooks() {

@@ -368,3 +368,26 @@ TEST_F(RadioRoom, TheMusicDipsNoLowerThanMutedAndNeverRises) {
 }
 
 }  // namespace
+
+namespace {
+
+// The HUD's map button, shown once the map flag is set, opens the floor plan of the
+// reception's wall over any room and closes it again.
+TEST(FloorPlan, TheMapButtonOpensAndClosesThePlan) {
+  harness::TempDir saves;
+  Session s(saves);
+  s.newGame();
+  s.run("flag hasMap true");
+  s.run("jump Ep1_CorridorB");
+  s.wait(1500);
+  ASSERT_TRUE(s.touch("mapButton"));
+  s.wait(1000);
+  EXPECT_TRUE(contains(s.state()["overlays"], "Ep1_Map"));
+  EXPECT_TRUE(s.state()["missing"].empty());
+  EXPECT_FALSE(s.touch("windows")) << "the plan covers the room";
+  ASSERT_TRUE(s.touch("mapButton"));
+  s.wait(1000);
+  EXPECT_TRUE(s.state()["overlays"].empty());
+}
+
+}  // namespace
