@@ -133,7 +133,7 @@ Scenery(box { <K2_X + K2_W / 2, -.01, K2_D - 2.2>, <K2_X + K2_W / 2 + 1.3, 0, K2
 Fill_Light(<K2_X, 2, 1>, <.7, .78, .75>, .9)
 Part("wheelchair", object { Wheelchair() rotate 200 * y translate <K2_X - .6, 0, 4.3> })
 Scenery(union {
-  object { Framed_Print("notice.png", .5, .7) rotate -90 * y translate <K2_X - K2_W / 2, 1.3, 2.8> }
+  object { Framed_Print("ladderNotice.png", .5, .7) rotate -90 * y translate <K2_X - K2_W / 2, 1.3, 2.8> }
   object { Papers(3, .3, 31) translate <K2_X + .3, .005, 3> }
   object { Chair() rotate 70 * y translate <K2_X + .95, 0, 1.9> }
 })
