@@ -15,6 +15,8 @@ class GameHud {
   void update() {}
   void disable() { isEnabled_ = false; }
   void cleanUp() {}
+  [[nodiscard]] platform::Group& group() const { return group_; }
+  [[nodiscard]] RetroPlayer& player() const { return player_; }
   [[nodiscard]] bool isEnabled() const { return isEnabled_; }
   [[nodiscard]] double playerSpeed() const { return playerSpeed_; }
 

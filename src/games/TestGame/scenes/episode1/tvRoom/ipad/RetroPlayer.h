@@ -76,6 +76,8 @@ class RetroPlayer {
   [[nodiscard]] bool canMove() const { return canMove_; }
   void disable() { isEnabled_ = false; }
 
+  // The game's group, which the figure's bodies share a world with.
+  [[nodiscard]] platform::Group& group() const { return group_; }
   [[nodiscard]] bool isWalking() const { return isWalking_; }
   [[nodiscard]] const std::string& currentAnim() const { return currentAnim_; }
   [[nodiscard]] const std::optional<chainGame::Spawn>& spawnPosition() const { return spawnPosition_; }
