@@ -108,7 +108,9 @@ TEST_F(TabletPrototype, TheFirstZoneInRangeTakesTheFigureOnAndTheAreaLeftGoesFro
   first.spawnPosition = Spawn{50, 60, 90};
   game->addZone(first);
   game->addZone(zone(300, 160, 40, "Ep1_TvRoom_Whiteboard", "meadow"));
-  game->addZone(zone(20, 20, 5, "Ep1_TvRoom", "cave"));
+  RetroZone out = zone(20, 20, 5, "Ep1_TvRoom", "cave");
+  out.isExit = true;
+  game->addZone(out);
   s.wait(300);
   EXPECT_EQ(s.scene(), "Ep1_TvRoom_Projector");
 
@@ -123,11 +125,15 @@ TEST_F(TabletPrototype, TheFirstZoneInRangeTakesTheFigureOnAndTheAreaLeftGoesFro
   EXPECT_EQ(game->physicsObjects()[0]->name, "cave");
   EXPECT_EQ(sequence(), "idle");
 
-  // The game runs on in the next area, whose zones are armed.
+  // The game runs on in the next area, whose zones are armed; a way out takes
+  // the figure out of the screen it leaves, which would otherwise take it along.
   game->areaName = "cave";
+  player().insertInGroup();
   player().setPosition(20, 22);
   s.wait(1000);
   EXPECT_EQ(s.scene(), "Ep1_TvRoom");
+  EXPECT_FALSE(player().sprite()->removed());
+  EXPECT_EQ(player().sprite()->parent(), &s.rig->engine().stage().root());
   EXPECT_TRUE(player().zones().empty());
   EXPECT_TRUE(game->physicsObjects().empty());
 }

@@ -171,23 +171,28 @@ void RetroPlayer::fire(const RetroZone& zone) {
   zoneEntered_ = true;
   tandril().performWithDelay(zoneDelay,
                              [this, life = std::weak_ptr<int>(life_), zone](const platform::TimerEvent&) {
-                               if (life.expired()) return;
-                               if (game_ && game_->isRunning()) game_->clearArea();
-                               tandril::Tandril& t = tandril();
-                               if (tandril::Scene* scene = t.getCurrentScene()) scene->preCleanUp();
-                               spawnPosition_ = zone.spawnPosition;
-                               setAnimation("idle");
-                               isWalking_ = false;
-                               course_.reset();
-                               t.callbacks().Core_ChangeScene(zone.level, zone.effect);
-                               t.performWithDelay(
-                                   zoneRearm,
-                                   [this, life](const platform::TimerEvent&) {
-                                     if (!life.expired()) zoneEntered_ = false;
-                                   },
-                                   1, tandril::Owned::No);
-                               if (zone.isExit) removeFromGroup();
+                               if (!life.expired()) leaveBy(zone);
                              });
+}
+
+void RetroPlayer::leaveBy(const RetroZone& zone) {
+  if (game_ && game_->isRunning()) game_->clearArea();
+  tandril::Tandril& t = tandril();
+  if (tandril::Scene* scene = t.getCurrentScene()) scene->preCleanUp();
+  spawnPosition_ = zone.spawnPosition;
+  setAnimation("idle");
+  isWalking_ = false;
+  course_.reset();
+  // Out before the change: a change drawn from a picture of the screen lets go of
+  // the old screen at once, and would take the figure with it.
+  if (zone.isExit) removeFromGroup();
+  t.callbacks().Core_ChangeScene(zone.level, zone.effect);
+  t.performWithDelay(
+      zoneRearm,
+      [this, life = std::weak_ptr<int>(life_)](const platform::TimerEvent&) {
+        if (!life.expired()) zoneEntered_ = false;
+      },
+      1, tandril::Owned::No);
 }
 
 void RetroPlayer::addZone(RetroZone zone) { zones_.push_back(std::move(zone)); }

@@ -88,6 +88,8 @@ class RetroPlayer {
   void touch(const platform::TouchEvent& e);
   void testZones();
   void fire(const RetroZone& zone);
+  // What a fired zone does a moment later: the area cleared, on to its level.
+  void leaveBy(const RetroZone& zone);
   [[nodiscard]] tandril::Tandril& tandril() const { return framework_.tandril(); }
 
   tandril::Framework& framework_;
