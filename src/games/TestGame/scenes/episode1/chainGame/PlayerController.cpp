@@ -19,18 +19,16 @@ using namespace std::chrono_literals;
 using platform::Point;
 using tandril::Value;
 
-constexpr auto font = "Visitor TT1 BRK";
 constexpr auto folder = "scenes/episode1/chainGame/";
 constexpr double fullLevel = 0.2;  // of the game's music, at most the player's setting
 constexpr auto musicFadeIn = 5000ms;
-constexpr auto boxGrace = 1000ms;
 // Within this of the target the figure has arrived; 2 units a frame never overshoots it.
 constexpr double arrival = 3;
 constexpr double arrivalBox = 5;
 
-const platform::Color ink = platform::Color::bytes(58, 36, 22);
+}  // namespace
 
-std::vector<platform::SpriteSequence> sequences() {
+std::vector<platform::SpriteSequence> figureSequences() {
   return {
       {.name = "idle", .start = 1, .count = 1},
       {.name = "walking", .start = 2, .count = 2, .time = 400ms},
@@ -38,6 +36,25 @@ std::vector<platform::SpriteSequence> sequences() {
       {.name = "walkingWithLantern", .start = 5, .count = 2, .time = 400ms},
   };
 }
+
+Look lookOf(Size size) {
+  return size == Size::Small ? Look{"ep1_TVRoom_iPad_Chain_Small", 8}
+                             : Look{"ep1_TVRoom_iPad_Chain_Large", 16};
+}
+
+std::string animationName(const std::string& base, bool hasLantern) {
+  return hasLantern ? base + "WithLantern" : base;
+}
+
+std::optional<Course> courseTowards(Point from, Point to, double speed) {
+  if (from.x == to.x && from.y == to.y) return std::nullopt;
+  const double heading = tandril::Utils::getAngleBetween(from, to);
+  if (!std::isfinite(heading)) return std::nullopt;
+  const double radians = (heading - 90) * std::numbers::pi / 180;
+  return Course{to, heading, {speed * std::cos(radians), speed * std::sin(radians)}};
+}
+
+namespace {
 
 const char* baseName(PlayerController::State state) {
   return state == PlayerController::State::Walking ? "walking" : "idle";
@@ -60,7 +77,22 @@ std::optional<Spawn> Spawn::fromValue(const Value& v) {
 
 PlayerController::PlayerController(tandril::Framework& framework, tandril::SceneElement& player,
                                    platform::Group& sceneVisual)
-    : framework_(framework), element_(player.shared_from_this()), sceneVisual_(sceneVisual) {
+    : framework_(framework),
+      element_(player.shared_from_this()),
+      sceneVisual_(sceneVisual),
+      messages_(
+          framework,
+          {.folder = folder,
+           .hold =
+               [this] {
+                 disableMovement();
+                 stopMoving();
+               },
+           .carryOn = [this] { enableMovement(); },
+           // This controller is cleaned up before the change returns.
+           .leave = [this] { callbacks().Core_ChangeScene(desktopKey, tandril::SceneEffect::Crossfade); },
+           // Kept while a change of screen would be refused, to be touched again.
+           .mayLeave = [this] { return tandril().inputOpen(); }}) {
   platform::Engine& engine = tandril().engine();
   listeners_.push_back(engine.onFrame([this](const platform::FrameEvent&) {
     enterFrame();
@@ -108,12 +140,11 @@ platform::Group* PlayerController::group() const {
 double PlayerController::shift() const { return tandril().isTallNonAndroidDisplay() ? 43.5 : 0; }
 
 PlayerController& PlayerController::setVisual(Size size) {
-  const bool small = size == Size::Small;
+  const Look look = lookOf(size);
   platform::Display& display = tandril().engine().display();
-  shadow_ = display.newCircle(small ? 8 : 16);
-  const auto sheet = framework_.resources().getImageSheet(small ? "ep1_TVRoom_iPad_Chain_Small"
-                                                                : "ep1_TVRoom_iPad_Chain_Large");
-  sprite_ = display.newSprite(sheet ? sheet->sheet : nullptr, sequences());
+  shadow_ = display.newCircle(look.shadowRadius);
+  const auto sheet = framework_.resources().getImageSheet(look.sheet);
+  sprite_ = display.newSprite(sheet ? sheet->sheet : nullptr, figureSequences());
   sprite_->setSequence("idle");
   currentAnim_ = "idle";
 
@@ -162,7 +193,7 @@ void PlayerController::setState(State state) {
 
 void PlayerController::setAnimation(const std::string& base) {
   if (!sprite_) return;
-  currentAnim_ = hasLantern_ ? base + "WithLantern" : base;
+  currentAnim_ = animationName(base, hasLantern_);
   sprite_->setSequence(currentAnim_);
   sprite_->play();
 }
@@ -199,13 +230,11 @@ void PlayerController::putDownLantern() {
 
 void PlayerController::touch(const platform::TouchEvent& e) {
   const auto from = getPosition();
-  if (!from || (from->x == e.x && from->y == e.y)) return;
-  const double heading = tandril::Utils::getAngleBetween(*from, {e.x, e.y});
-  if (!std::isfinite(heading)) return;
+  const auto course = from ? courseTowards(*from, {e.x, e.y}, movementSpeed) : std::nullopt;
+  if (!course) return;
   isMoving_ = true;
-  target_ = Target{{e.x, e.y}, heading};
-  const double radians = (heading - 90) * std::numbers::pi / 180;
-  velocity_ = Point{movementSpeed * std::cos(radians), movementSpeed * std::sin(radians)};
+  target_ = Target{course->target, course->rotation};
+  velocity_ = course->velocity;
   if (state_ != State::Walking) setState(State::Walking);
 }
 
@@ -279,164 +308,6 @@ void PlayerController::placeSprite() {
   }
 }
 
-void PlayerController::onRelease(std::vector<platform::Subscription>& into, platform::DisplayObject& control,
-                                 std::function<void()> action, std::function<void()> began) {
-  platform::Stage& stage = tandril().engine().stage();
-  into.push_back(control.onTouch([&stage, &control, action = std::move(action),
-                                  began = std::move(began)](const platform::TouchEvent& e) {
-    if (e.phase == platform::TouchPhase::Began) {
-      stage.setFocus(control.shared_from_this(), e.id);
-      if (began) began();
-      // The touch goes on to the figure, which heads for it once it may move.
-      return false;
-    }
-    if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) {
-      if (stage.focusOf(e.id) != &control) return false;
-      stage.setFocus(nullptr, e.id);
-      action();
-      return true;
-    }
-    return false;
-  }));
-}
-
-void PlayerController::createTextMessageEx(const std::string& text, const std::vector<std::string>& choices,
-                                           Choice callback) {
-  if (text.empty()) return;
-  callbacks().Audio_PlaySFX("chainGameTextPopup");
-  destroyTextMessage();
-  disableMovement();
-  stopMoving();
-
-  platform::Display& display = tandril().engine().display();
-  textMessage_ = display.newGroup();
-  textMessage_->x = 240;
-  textMessage_->y = 160;
-  const std::string dir = tandril().getCurrentGameDirectory().value_or("");
-  const auto file = [this, dir](const std::string& name) {
-    return tandril().services().directories.path(dir + "/" + folder + name, platform::Directory::Resources);
-  };
-  auto back = display.newImage(file("forest/right/yellow.png"), 355, 217, textMessage_.get());
-  auto words = tandril().newText(text, font, 20, 320, 0, platform::TextAlign::Left, textMessage_.get());
-  words->setColor(ink);
-  words->x = 5;
-  words->y = -217.0 / 2 + 15 + words->height() / 2;
-  double top = words->y + words->height() / 2 + 10;
-  const auto life = std::make_shared<int>(0);
-  boxLife_ = life;
-  const int count = static_cast<int>(choices.size());
-  for (int i = 1; i <= count; ++i) {
-    auto row =
-        tandril().newText(choices[i - 1], font, 17, 340, 0, platform::TextAlign::Left, textMessage_.get());
-    row->setColor(ink);
-    row->isHitTestable = true;
-    row->x = 25;
-    row->y = top + row->height() / 2;
-    top += row->height();
-    platform::Text* raw = row.get();
-    onRelease(
-        boxControls_, *row,
-        [this, i, callback] {
-          if (arrow_) arrow_->removeSelf();
-          arrow_.reset();
-          callbacks().Audio_PlaySFX("chainGameTextChoice");
-          if (callback) callback(i);
-        },
-        [this, raw, file] {
-          if (arrow_) arrow_->removeSelf();
-          arrow_ = tandril().engine().display().newImage(file("forest/right/arrow.png"), 17, 15,
-                                                         textMessage_.get());
-          arrow_->x = raw->x - raw->width() / 2 - 10;
-          arrow_->y = raw->y;
-        });
-  }
-  if (count > 0) return;
-  // A box without choices answers a touch only after a moment, so that the touch
-  // that walked the figure here does not close it unread.
-  tandril().performWithDelay(
-      boxGrace, [this, life = std::weak_ptr<int>(life), back, callback](const platform::TimerEvent&) {
-        if (life.expired()) return;
-        back->isHitTestable = true;
-        onRelease(boxControls_, *back, [callback] {
-          if (callback) callback(std::nullopt);
-        });
-      });
-}
-
-void PlayerController::destroyTextMessage() {
-  boxLife_.reset();
-  arrow_.reset();
-  boxControls_.clear();
-  if (!textMessage_) return;
-  textMessage_->removeSelf();
-  textMessage_.reset();
-}
-
-void PlayerController::createPickupMessageEx(const std::string& image, const std::string& title, bool exit,
-                                             bool carryOn) {
-  destroyPickupMessage();
-  platform::Display& display = tandril().engine().display();
-  pickupMessage_ = display.newGroup();
-  pickupMessage_->x = shift();
-  const std::string dir = tandril().getCurrentGameDirectory().value_or("");
-  auto banner = display.newImage(
-      tandril().services().directories.path(dir + "/" + folder + image, platform::Directory::Resources), 482,
-      166, pickupMessage_.get());
-  banner->x = 240;
-  banner->y = 320 - 166.0 / 2;
-  banner->isHitTestable = true;
-  auto heading =
-      tandril().newText(title, font, 24, 220, 0, platform::TextAlign::Center, pickupMessage_.get());
-  heading->setColor(ink);
-  heading->x = 190;
-  heading->y = 210;
-
-  const auto leave = [this] {
-    // Kept while a change of screen would be refused, to be touched again.
-    if (!tandril().inputOpen()) return;
-    destroyPickupMessage();
-    callbacks().Core_ChangeScene(desktopKey, tandril::SceneEffect::Crossfade);
-  };
-  const auto goOn = [this] {
-    destroyPickupMessage();
-    enableMovement();
-  };
-  const auto label = [&](const char* key, double x) {
-    auto text = tandril().newText(key, font, 24, 240, 0, platform::TextAlign::Center, pickupMessage_.get());
-    text->setColor(ink);
-    text->x = x;
-    text->y = 275;
-  };
-  if (exit && carryOn) {
-    for (const auto& [x, action] :
-         {std::pair{100.0, std::function<void()>(leave)}, std::pair{290.0, std::function<void()>(goOn)}}) {
-      auto button = display.newRect(140, 50, pickupMessage_.get());
-      button->x = x;
-      button->y = 280;
-      button->alpha = 0.01;
-      button->isHitTestable = true;
-      onRelease(bannerControls_, *button, action);
-    }
-    label("Ep1_ChainGame_ExitGame", 100);
-    label("Ep1_ChainGame_TapToContinue", 290);
-  } else if (exit) {
-    onRelease(bannerControls_, *banner, leave);
-    label("Ep1_ChainGame_ExitGame", 230);
-  } else if (carryOn) {
-    onRelease(bannerControls_, *banner, goOn);
-    label("Ep1_ChainGame_TapToContinue", 170);
-  }
-  disableMovement();
-  stopMoving();
-}
-
-void PlayerController::destroyPickupMessage() {
-  bannerControls_.clear();
-  if (!pickupMessage_) return;
-  pickupMessage_->removeSelf();
-  pickupMessage_.reset();
-}
-
 void PlayerController::cleanUp() {
   if (cleanedUp_) return;
   cleanedUp_ = true;
@@ -449,14 +320,7 @@ void PlayerController::cleanUp() {
   if (shadow_) shadow_->removeSelf();
   sprite_.reset();
   shadow_.reset();
-  boxControls_.clear();
-  bannerControls_.clear();
-  boxLife_.reset();
-  if (textMessage_) textMessage_->removeSelf();
-  if (pickupMessage_) pickupMessage_->removeSelf();
-  textMessage_.reset();
-  pickupMessage_.reset();
-  arrow_.reset();
+  messages_.clear();
 }
 
 }  // namespace brimvale::chainGame

@@ -16,6 +16,7 @@
 #include "Tandril/SceneElement.h"
 #include "Tandril/Transitions.h"
 #include "Tandril/Value.h"
+#include "games/TestGame/scenes/episode1/chainGame/ChainMessages.h"
 #include "platform/display/Geometry.h"
 #include "platform/display/Group.h"
 #include "platform/display/Picture.h"
@@ -74,10 +75,30 @@ struct ZoneSpec {
   tandril::SceneEffect effect = tandril::SceneEffect::Crossfade;
 };
 
+// The figure's two looks, the same four sequences on sheets of two sizes.
+enum class Size { Small, Large };
+struct Look {
+  const char* sheet;
+  double shadowRadius;
+};
+[[nodiscard]] Look lookOf(Size size);
+[[nodiscard]] std::vector<platform::SpriteSequence> figureSequences();
+// A sequence's name: the state's, with the lantern when it is carried.
+[[nodiscard]] std::string animationName(const std::string& base, bool hasLantern);
+
+// Where a touch sends the figure: the point, the bearing to it in degrees (0 up,
+// 90 right) and `speed` units a frame along it. Nothing for a touch on the figure.
+struct Course {
+  platform::Point target;
+  double rotation = 0;
+  platform::Point velocity;
+};
+[[nodiscard]] std::optional<Course> courseTowards(platform::Point from, platform::Point to, double speed);
+
 class PlayerController {
  public:
   enum class State { Idle, Walking };
-  enum class Size { Small, Large };
+  using Size = chainGame::Size;
 
   static constexpr double movementSpeed = 1.5;
   // The body's velocity is this many times the heading times the speed: 60 units a second.
@@ -109,19 +130,27 @@ class PlayerController {
   void pickUpLantern();
   void putDownLantern();
 
-  // A box of text in the middle of the screen, with up to four choices. The
-  // callback hears the chosen row from 1, or nothing for a box without choices
-  // that was touched; it removes the box itself.
-  using Choice = std::function<void(std::optional<int>)>;
-  void createTextMessageEx(const std::string& text, const std::vector<std::string>& choices, Choice callback);
-  void destroyTextMessage();
-  [[nodiscard]] bool hasTextMessage() const { return textMessage_ != nullptr; }
-
-  // The banner along the bottom for an item found: its picture under the game's
-  // folder, a title, and what touching it does (back to the tablet, or go on).
-  void createPickupMessageEx(const std::string& image, const std::string& title, bool exit, bool carryOn);
-  void destroyPickupMessage();
-  [[nodiscard]] bool hasPickupMessage() const { return pickupMessage_ != nullptr; }
+  // The game's talk boxes and item banners; showing one stops the figure.
+  using Choice = ChainMessages::Choice;
+  void createTextMessageEx(const std::string& text, const std::vector<std::string>& choices,
+                           Choice callback) {
+    messages_.createTextMessageEx(text, choices, std::move(callback));
+  }
+  void createTextMessage(const std::optional<ImageRecord>& text, const std::optional<ImageRecord>& choices,
+                         int count, Choice callback) {
+    messages_.createTextMessage(text, choices, count, std::move(callback));
+  }
+  void destroyTextMessage() { messages_.destroyTextMessage(); }
+  [[nodiscard]] bool hasTextMessage() const { return messages_.hasTextMessage(); }
+  // Touching the banner goes back to the tablet, or on.
+  void createPickupMessageEx(const std::string& image, const std::string& title, bool exit, bool carryOn) {
+    messages_.createPickupMessageEx(image, title, exit, carryOn);
+  }
+  void createPickupMessage(const std::string& image, bool exit, bool carryOn) {
+    messages_.createPickupMessage(image, exit, carryOn);
+  }
+  void destroyPickupMessage() { messages_.destroyPickupMessage(); }
+  [[nodiscard]] bool hasPickupMessage() const { return messages_.hasPickupMessage(); }
 
   void cleanUp();
 
@@ -135,9 +164,6 @@ class PlayerController {
   [[nodiscard]] double shift() const;
   [[nodiscard]] tandril::Callbacks& callbacks() const { return framework_.callbacks(); }
   [[nodiscard]] tandril::Tandril& tandril() const { return framework_.tandril(); }
-  // A control of a box or banner: acts when a touch that began on it ends.
-  void onRelease(std::vector<platform::Subscription>& into, platform::DisplayObject& control,
-                 std::function<void()> action, std::function<void()> began = {});
 
   tandril::Framework& framework_;
   std::shared_ptr<tandril::SceneElement> element_;
@@ -157,13 +183,8 @@ class PlayerController {
   std::optional<Target> target_;
   std::optional<platform::Point> velocity_;
   bool isInZone_ = false;
-  platform::GroupRef textMessage_;
-  platform::GroupRef pickupMessage_;
-  std::shared_ptr<platform::Picture> arrow_;
   std::vector<platform::Subscription> listeners_;
-  std::vector<platform::Subscription> boxControls_, bannerControls_;
-  // Lets a timer of the screen tell whether the box it waits for is still there.
-  std::shared_ptr<int> boxLife_;
+  ChainMessages messages_;
   bool cleanedUp_ = false;
 };
 

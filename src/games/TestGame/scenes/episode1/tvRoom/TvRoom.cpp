@@ -198,6 +198,8 @@ void registerTvRoom(tandril::SceneCodeRegistry& registry, const EpisodeServicesR
   registry.add<Projector>("scenes.episode1.tvRoom.projector.main");
   registry.add("scenes.episode1.tvRoom.ipad.desktop.main", tandril::SceneCodeRegistry::defaultClass,
                [services](tandril::Scene& scene) { return std::make_unique<Desktop>(scene, services); });
+  // The tablet's own screen, beside the prototype's classes: nothing leads to it and it does nothing.
+  registry.add<tandril::SceneCode>("scenes.episode1.tvRoom.ipad.main");
 }
 
 }  // namespace brimvale
