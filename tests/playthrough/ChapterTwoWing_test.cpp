@@ -2,6 +2,8 @@
 // waiting room leaves it: the three pins open, the laser gone, the glasses held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "playthrough/Player.h"
 
 namespace playthrough {
@@ -34,6 +36,10 @@ TEST(Playthrough, TheWingBehindTheLaserDoor) {
   EXPECT_TRUE(state["flags"]["Ep1_RockSlidePuzzle_Completed"] == true);
   EXPECT_TRUE(episode::contains(state["inventory"], "ep1_KidsRoom_JigsawPuzzle_PieceFour"));
   EXPECT_TRUE(episode::contains(state["inventory"], "ep1_Book"));
+  const auto done = player.doneHints();
+  for (const char* hint : {"The rings", "The crazy zone", "The boy", "The stars", "The rock wall"}) {
+    EXPECT_TRUE(std::ranges::count(done, hint)) << hint << " not shown as done";
+  }
   // Every pick-up asks for a sound of its item's own; few items have one.
   for (const auto& missing : state["missing"]) {
     if (!missing.get<std::string>().starts_with("sound itemPickup-")) ADD_FAILURE() << "missing " << missing;

@@ -7,8 +7,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "games/TestGame/EpisodeSession.h"
+#include "platform/Engine.h"
+#include "platform/display/Display.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Text.h"
 
 namespace playthrough {
 
@@ -101,6 +106,32 @@ class Player : public episode::Session {
       }
       require(after["flags"].contains(name) && after["flags"][name] == value, "flag " + name + " changed");
     }
+  }
+
+  // Goes home (unless at the main menu) to the hint screen and reads the names of
+  // the bars that show their step as done: a bar, its title and its done picture
+  // share a group.
+  std::vector<std::string> doneHints() {
+    if (scene() != "FrontEnd_MainMenu") go("homeButton", "FrontEnd_MainMenu");
+    go("hintsButton", "FrontEnd_Hints");
+    std::vector<std::string> names;
+    auto walk = [&names](const platform::Group& group, auto&& self) -> void {
+      bool done = false;
+      std::string title;
+      for (const auto& child : group.children()) {
+        if (const auto* picture = dynamic_cast<const platform::Picture*>(child.get())) {
+          done = done || (child->effectivelyVisible() && picture->file() &&
+                          picture->file()->stem().string().starts_with("barComplete"));
+        } else if (const auto* text = dynamic_cast<const platform::Text*>(child.get())) {
+          if (text->text().starts_with("Show hint: ")) title = text->text().substr(11);
+        } else if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) {
+          self(*inner, self);
+        }
+      }
+      if (done) names.push_back(title);
+    };
+    walk(rig->engine().display().stage().root(), walk);
+    return names;
   }
 
   bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
