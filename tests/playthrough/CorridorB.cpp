@@ -1,8 +1,8 @@
-// From corridor A through the corridor-B wing and back to the bathroom: the torch
+// From corridor A through the corridor-B wing and back to corridor A: the torch
 // from the storage room's lock box, the wrench and the goggles from its power box,
-// the token, the hand mirror and the tap from patient room 1, the pencil, the key
-// and the radio's dial from patient room 2, the mirror's quote on its wall, and the
-// steam of the fitted tap in the starting room's bathroom.
+// the token, the hand mirror and the tap from patient room 1, the steam of the
+// fitted tap in the starting room's bathroom, the mirror's quote on patient room
+// 2's wall, and the pencil, the key and the radio's dial from that room.
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -174,10 +174,17 @@ void corridorBWing(Player& p) {
   p.wait(3000);  // corridor A's first words
   p.go("corridorB", "Ep1_CorridorB");
   p.go("middle", "Ep1_CorridorB_Middle");
-  // In this order, each item is among the bar's first six, the newest, when it is used.
   storageRoom(p);
   p.back("Ep1_CorridorB");
   patientRoom1(p);
+  // The freed tap steams the mirror at home, which shows how the dial box is set.
+  p.back("Ep1_CorridorA");
+  p.back("Ep1_StartingRoom");
+  p.go("bathroomDoor", "Ep1_StartingRoom_Bathroom");
+  bathroom(p);
+  p.backTo("Ep1_StartingRoom");
+  p.go("mainDoor", "Ep1_CorridorA");
+  p.go("corridorB", "Ep1_CorridorB");
   p.go("middle", "Ep1_CorridorB_Middle");
   enterRoom(p, "doorPatientRoom2", "Ep1_PatientRoom2");
   mirrorWall(p);
@@ -185,9 +192,31 @@ void corridorBWing(Player& p) {
   leaveRoom(p, "Ep1_CorridorB_Middle");
   p.back("Ep1_CorridorB");
   p.back("Ep1_CorridorA");
-  p.back("Ep1_StartingRoom");
-  p.go("bathroomDoor", "Ep1_StartingRoom_Bathroom");
-  bathroom(p);
+}
+
+void underTheBed(Player& p) {
+  enterRoom(p, "doorPatientRoom1", "Ep1_PatientRoom1");
+  p.go("hotspotUnderBed", "Ep1_PatientRoom1_UnderBed");
+  p.go("hotspotBanana1", "Ep1_PatientRoom1_UnderBed_Banana");
+  p.lookThroughTheGlasses("Ep1_ZodiacClueBRevealed");
+  p.back("Ep1_PatientRoom1_UnderBed");
+  p.back("Ep1_PatientRoom1");
+  leaveRoom(p, "Ep1_CorridorB");
+}
+
+// From corridor A to the reader by the end door of corridor B, where the nursery's
+// key card is swiped; the door opens on chapter 2's card.
+void swipeTheCard(Player& p) {
+  p.go("corridorB", "Ep1_CorridorB");
+  p.go("middle", "Ep1_CorridorB_Middle");
+  p.go("hotspotSwiper", "Ep1_CorridorB_SwipeDoor_SwipeBox");
+  p.select("ep1_KidsRoom_FlashCard_Key");
+  p.swipe("swipeBox", 60, 0);
+  p.require(p.flag("ep1_CorridorB_SwipeDoor_Unlocked"), "the reader refused the card");
+  for (int waited = 0; p.scene() != "Ep1_NewChapter"; waited += 100) {
+    p.require(waited < 4000, "the open door leads nowhere");
+    p.wait(100);
+  }
 }
 
 }  // namespace playthrough

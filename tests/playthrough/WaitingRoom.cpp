@@ -66,7 +66,7 @@ void enterCode(Player& p, const std::string& lock, const std::string& code) {
 
 }  // namespace
 
-void waitingRoom(Player& p) {
+void waitingRoomArrival(Player& p) {
   p.arrive("Ep1_WaitingRoom", 12000);
   // A second with no HUD, then the room's first words.
   for (int waited = 0; !p.sees("A waiting room. Everyone here was told to wait. So was I."); waited += 100) {
@@ -74,7 +74,9 @@ void waitingRoom(Player& p) {
     p.wait(100);
   }
   p.wait(2000);
+}
 
+void setTheClocks(Player& p) {
   // The reception's clock shows ten past ten unless the player turned it there.
   const auto flags = p.flags();
   const int hour = flags.contains("ep1_Clock1_Hour") ? flags["ep1_Clock1_Hour"].get<int>() : 10;
@@ -92,7 +94,9 @@ void waitingRoom(Player& p) {
   p.require(p.sees("Both keys turn. Two clocks, one time. A door opens."), "the keys turn");
   p.arrive("Ep1_WaitingRoom");
   p.require(p.flag("ep1_ClockPuzzle_Completed"), "the clock door opens");
+}
 
+void pinLocks(Player& p) {
   p.go("pinLockPuzzle", "Ep1_PinlockRoom");
   enterCode(p, "pinLockA", "3961");
   p.require(p.sees("A green light. One lock open."), "lock A opens");
@@ -105,6 +109,12 @@ void waitingRoom(Player& p) {
   p.arrive("Ep1_WaitingRoom");
   p.wait(2200);
   p.require(p.flag("ep1_WaitingRoom_LaserRemoved"), "the laser is gone");
+}
+
+void waitingRoom(Player& p) {
+  waitingRoomArrival(p);
+  setTheClocks(p);
+  pinLocks(p);
 }
 
 }  // namespace playthrough
