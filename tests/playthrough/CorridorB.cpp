@@ -7,7 +7,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "Tandril/Scene.h"
+#include "Tandril/Tandril.h"
 #include "harness/Pictures.h"
+#include "platform/display/Group.h"
 #include "playthrough/Player.h"
 
 namespace playthrough {
@@ -27,6 +30,18 @@ void drag(Player& p, std::initializer_list<std::array<double, 2>> points) {
   const auto& last = *(points.end() - 1);
   p.run("up " + std::to_string(last[0]) + " " + std::to_string(last[1]));
   p.wait(100);
+}
+
+// Where the dial box's dial drawn about the point shows its arrow, in degrees.
+double dialPoints(Player& p, double x, double y) {
+  for (const auto& [key, overlay] : p.framework().tandril().getCurrentOverlayScenes()) {
+    for (const auto& child : overlay->getVisual().children()) {
+      const auto centre = child->contentBounds().centre();
+      if (!child->isGroup() && std::hypot(centre.x - x, centre.y - y) < 3) return child->rotation;
+    }
+  }
+  p.require(false, "no dial drawn there");
+  return 0;
 }
 
 // Through a door of the ward: its close-up, then a touch on the door.
@@ -86,19 +101,16 @@ void patientRoom2(Player& p) {
   take(p, "key", "ep1_ReceptionCabinet_Key");
   p.back("Ep1_PatientRoom2");
 
-  // The dial box: the four dials turned through their angles, as an odometer
-  // runs, until the box gives.
+  // The dial box: each dial turned until it points as the steam drew it.
   p.press("lockBox");
   p.wait(800);
-  const double dials[4][2] = {{233.5, 106}, {173.4, 164}, {295.1, 164}, {233.5, 226.5}};
-  int at[4] = {};
-  for (int step = 0; step < 81 && !p.flag("ep1_PatientRoom2_CirclePuzzle_Complete"); ++step) {
-    int d = 0;
-    tapAt(p, dials[d][0], dials[d][1]);
-    while (++at[d] == 3 && d < 3 && !p.flag("ep1_PatientRoom2_CirclePuzzle_Complete")) {
-      at[d] = 0;
-      ++d;
-      tapAt(p, dials[d][0], dials[d][1]);
+  const struct {
+    double x, y, drawn;
+  } dials[] = {{233.5, 106, 225}, {173.4, 164, 90}, {295.1, 164, 225}, {233.5, 226.5, 0}};
+  for (const auto& dial : dials) {
+    for (int turns = 0; dialPoints(p, dial.x, dial.y) != dial.drawn; ++turns) {
+      p.require(turns < 3, "a dial never points as the steam drew it");
+      tapAt(p, dial.x, dial.y);
     }
   }
   p.require(p.flag("ep1_PatientRoom2_CirclePuzzle_Complete"), "the dial box never gave");

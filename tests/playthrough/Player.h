@@ -96,9 +96,20 @@ class Player : public episode::Session {
 
   // Closes the window and chooses Continue: the game goes on where it was, with
   // everything held still held.
+  // Nothing the game asked for since it was opened was missing: every text,
+  // picture and sound was there. Every pick-up asks for a sound of its item's
+  // own; few items have one.
+  void expectNothingMissing() {
+    for (const auto& missing : state()["missing"]) {
+      if (!missing.get<std::string>().starts_with("sound itemPickup-"))
+        ADD_FAILURE() << "missing " << missing;
+    }
+  }
+
   void quitAndContinue() {
     const std::string where = scene();
     const auto before = state();
+    expectNothingMissing();
     reopen();
     wait(3000);
     run("tap 240 160");

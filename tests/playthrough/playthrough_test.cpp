@@ -96,10 +96,11 @@ TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) {
   try {
     chapterOne(player);
     chapterTwo(player);
-    // Chapter 3, Watching, from its card: chapterThree(player) goes here.
+    // Chapter 3, Watching, is played from here, on its card: chapterThree(player).
   } catch (const Stuck& stuck) {
     FAIL() << stuck.what();
   }
+  player.expectNothingMissing();
 }
 
 }  // namespace
