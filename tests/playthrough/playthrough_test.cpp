@@ -1,7 +1,11 @@
 // The whole game as far as it is built, played from a fresh start by touches and
-// typing alone, with a quit and Continue between some areas: nothing is lost.
-// Every clue is seen before its answer is used.
+// typing alone, with a quit and Continue between some steps: nothing is lost.
+// Every clue is seen before its answer is used. A second run quits and continues
+// after every step.
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 #include "playthrough/ChapterTwoRooms.h"
 
@@ -9,99 +13,145 @@ namespace playthrough {
 
 namespace {
 
-// Chapter 1, Waking: from New Game to chapter 2's card.
-void chapterOne(Player& p) {
-  opening(p);
-  p.quitAndContinue();
-  startingRoom(p);
-  menus(p);
-  corridorBWing(p);
+struct Step {
+  std::function<void(Player&)> play;
+  bool quitAfter = false;  // in the ordinary run
+};
 
-  p.go("corridorC", "Ep1_CorridorC");
-  offices(p);
-  p.go("corridorD", "Ep1_CorridorD");
-  receptionCupboard(p);
-  libraryKeyboard(p);
-  p.back("Ep1_CorridorC");
-  // The screensaver names the radio's station.
-  officeComputer(p);
-  p.quitAndContinue();
-  p.go("corridorD", "Ep1_CorridorD");
-  receptionRadio(p);
-  p.back("Ep1_CorridorC");
-  // The station's tune opens the nursery's drawer, with the key card in it.
-  nursery(p);
-  p.back("Ep1_CorridorA");
-  swipeTheCard(p);
+// Chapter 1, Waking: from New Game to chapter 2's card.
+std::vector<Step> chapterOne() {
+  return {
+      {opening, true},
+      {startingRoom},
+      {menus},
+      {corridorBWing},
+      {[](Player& p) {
+        p.go("corridorC", "Ep1_CorridorC");
+        offices(p);
+      }},
+      {[](Player& p) {
+        p.go("corridorD", "Ep1_CorridorD");
+        receptionCupboard(p);
+      }},
+      {[](Player& p) {
+        libraryKeyboard(p);
+        p.back("Ep1_CorridorC");
+      }},
+      // The screensaver names the radio's station.
+      {officeComputer, true},
+      {[](Player& p) {
+        p.go("corridorD", "Ep1_CorridorD");
+        receptionRadio(p);
+        p.back("Ep1_CorridorC");
+      }},
+      // The station's tune opens the nursery's drawer, with the key card in it.
+      {nursery},
+      {[](Player& p) {
+        p.back("Ep1_CorridorA");
+        swipeTheCard(p);
+        waitingRoomArrival(p);
+      }},
+  };
 }
 
 // Chapter 2, Waiting: the three pins' clues about the house, the waiting room's
 // rooms and locks, the wing behind the laser, the jigsaw and the bookcase.
-void chapterTwo(Player& p) {
-  waitingRoomArrival(p);
-  // The glasses first: four of the house's signs show only through them.
-  p.go("specialGlassesRoom", "Ep1_SpecialGlassesRoom");
-  specialGlassesRoom(p);
-  p.back("Ep1_CorridorB_Middle");
-  p.back("Ep1_CorridorB");
-  // The search's first link names the first book's page 798.
-  bookOfStones(p);
-  underTheBed(p);
-  p.back("Ep1_CorridorA");
-  p.go("corridorC", "Ep1_CorridorC");
-  tvRoom(p);
-  walkingGame(p);
-  leaveTvRoom(p);
-  filesThroughTheGlasses(p);
-  p.require(p.flag("Ep1_AllZodiacCluesRevealed"), "a sign of the rock wall is still unseen");
-  theatre(p);
-  p.quitAndContinue();
-  p.go("corridorD", "Ep1_CorridorD");
-  p.go("reception", "Ep1_Reception");
-  p.go("desk", "Ep1_Reception_Desk");
-  receptionNotepad(p);
-  receptionTerminal(p);
-  p.back("Ep1_Reception");
-  secretRoom(p);
-  p.back("Ep1_CorridorC");
-  p.back("Ep1_CorridorA");
-  p.go("corridorB", "Ep1_CorridorB");
-  p.go("middle", "Ep1_CorridorB_Middle");
-  p.go("hotspotSwiper", "Ep1_WaitingRoom");
-
-  setTheClocks(p);
-  p.go("egyptianRoom", "Ep1_HieroglyphicRoom");
-  hieroglyphicRoom(p);
-  p.go("clockDoor", "Ep1_LightStickPuzzleRoom");
-  lightStickRoom(p);
-  pinLocks(p);
-  p.quitAndContinue();
-  chapterTwoWing(p);
-  p.backTo("Ep1_WaitingRoom");
-
-  p.back("Ep1_CorridorB_Middle");
-  p.back("Ep1_CorridorB");
-  p.back("Ep1_CorridorA");
-  p.go("corridorC", "Ep1_CorridorC");
-  jigsaw(p);
-  p.back("Ep1_CorridorA");
-  p.go("corridorB", "Ep1_CorridorB");
-  p.quitAndContinue();
-  bookcase(p);
+std::vector<Step> chapterTwo() {
+  return {
+      // The glasses first: four of the house's signs show only through them.
+      {[](Player& p) {
+        p.go("specialGlassesRoom", "Ep1_SpecialGlassesRoom");
+        specialGlassesRoom(p);
+      }},
+      {[](Player& p) {
+        p.back("Ep1_CorridorB_Middle");
+        p.back("Ep1_CorridorB");
+        // The search's first link names the first book's page 798.
+        bookOfStones(p);
+      }},
+      {underTheBed},
+      {[](Player& p) {
+        p.back("Ep1_CorridorA");
+        p.go("corridorC", "Ep1_CorridorC");
+        tvRoom(p);
+        walkingGame(p);
+        leaveTvRoom(p);
+      }},
+      {[](Player& p) {
+        filesThroughTheGlasses(p);
+        p.require(p.flag("Ep1_AllZodiacCluesRevealed"), "a sign of the rock wall is still unseen");
+      }},
+      {theatre, true},
+      {[](Player& p) {
+        p.go("corridorD", "Ep1_CorridorD");
+        p.go("reception", "Ep1_Reception");
+        p.go("desk", "Ep1_Reception_Desk");
+        receptionNotepad(p);
+      }},
+      {receptionTerminal},
+      {[](Player& p) {
+        p.back("Ep1_Reception");
+        secretRoom(p);
+      }},
+      {[](Player& p) {
+        p.back("Ep1_CorridorC");
+        p.back("Ep1_CorridorA");
+        p.go("corridorB", "Ep1_CorridorB");
+        p.go("middle", "Ep1_CorridorB_Middle");
+        p.go("hotspotSwiper", "Ep1_WaitingRoom");
+        setTheClocks(p);
+      }},
+      {[](Player& p) {
+        p.go("egyptianRoom", "Ep1_HieroglyphicRoom");
+        hieroglyphicRoom(p);
+      }},
+      {[](Player& p) {
+        p.go("clockDoor", "Ep1_LightStickPuzzleRoom");
+        lightStickRoom(p);
+      }},
+      {pinLocks, true},
+      {[](Player& p) {
+        chapterTwoWing(p);
+        p.backTo("Ep1_WaitingRoom");
+      }},
+      {[](Player& p) {
+         p.back("Ep1_CorridorB_Middle");
+         p.back("Ep1_CorridorB");
+         p.back("Ep1_CorridorA");
+         p.go("corridorC", "Ep1_CorridorC");
+         jigsaw(p);
+         p.back("Ep1_CorridorA");
+         p.go("corridorB", "Ep1_CorridorB");
+       },
+       true},
+      {bookcase},
+  };
 }
 
-TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) {
+// Plays the steps in order, with a quit and Continue after those that ask for one,
+// or after every one.
+void play(bool quitAfterEveryStep) {
   harness::TempDir saves;
   Player player(saves);
   try {
-    chapterOne(player);
-    chapterTwo(player);
-    // Chapter 3, Watching, is played from here, on its card: chapterThree(player).
+    // Chapter 3, Watching, follows chapter 2 from its card: its steps join this list.
+    for (const auto& chapter : {chapterOne(), chapterTwo()}) {
+      for (const Step& step : chapter) {
+        step.play(player);
+        // Continue opens the screen played last, never a chapter card.
+        if (player.scene() == "Ep1_NewChapter") continue;
+        if (step.quitAfter || quitAfterEveryStep) player.quitAndContinue();
+      }
+    }
   } catch (const Stuck& stuck) {
     FAIL() << stuck.what();
   }
   player.expectNothingMissing();
 }
+
+TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { play(false); }
+
+TEST(Playthrough, QuittingAndContinuingAfterEveryStepLosesNothing) { play(true); }
 
 }  // namespace
 
