@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -149,6 +150,9 @@ class Player : public episode::Session {
 
   bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
   bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
+
+  // What the player has read off a screen and keeps in mind for a later lock.
+  std::map<std::string, int> noted;
 };
 
 // The areas. Each starts and ends on the screen its comment names; the
@@ -200,6 +204,8 @@ void leaveTvRoom(Player& player);
 // all three in turn. Each of the last two starts and ends on the waiting room.
 void waitingRoomArrival(Player& player);
 void setTheClocks(Player& player);
+// From the reception back to it: the time its wall clock shows, read and noted.
+void readTheReceptionClock(Player& player);
 void pinLocks(Player& player);
 void waitingRoom(Player& player);
 // From the waiting room with the laser door gone, through the wing behind it to

@@ -7,7 +7,7 @@
 // room's clue, lock B's in the light-stick room's shadow, lock C's on the secret
 // room's UV wall); the areas that visit them come before the locks are played.
 // The reception's clock, clock 1, is never moved here: the waiting room's clock is
-// set to the time the reception's shows, which a player has seen on its wall.
+// set to the time the reception's shows, read off its face.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -76,11 +76,23 @@ void waitingRoomArrival(Player& p) {
   p.wait(2000);
 }
 
+void readTheReceptionClock(Player& p) {
+  p.go("clock", "Ep1_RealClock");
+  p.noted["hour"] = hourShown(p);
+  p.noted["minute"] = minuteShown(p);
+  p.back("Ep1_Reception");
+}
+
 void setTheClocks(Player& p) {
-  // The reception's clock shows ten past ten unless the player turned it there.
+  // The time read off the reception's clock; one who never looked knows that it
+  // shows ten past ten unless it was turned there.
   const auto flags = p.flags();
-  const int hour = flags.contains("ep1_Clock1_Hour") ? flags["ep1_Clock1_Hour"].get<int>() : 10;
-  const int minute = flags.contains("ep1_Clock1_Minute") ? flags["ep1_Clock1_Minute"].get<int>() : 10;
+  const int hour = p.noted.contains("hour")            ? p.noted["hour"]
+                   : flags.contains("ep1_Clock1_Hour") ? flags["ep1_Clock1_Hour"].get<int>()
+                                                       : 10;
+  const int minute = p.noted.contains("minute")            ? p.noted["minute"]
+                     : flags.contains("ep1_Clock1_Minute") ? flags["ep1_Clock1_Minute"].get<int>()
+                                                           : 10;
   p.go("clock", "Ep1_RealClock");
   turnHand(p, "minuteHand", 100, minute * 6);
   turnHand(p, "hourHand", 60, hour * 30 + 0.5);

@@ -85,6 +85,8 @@ std::vector<Step> chapterTwo() {
       {[](Player& p) {
         p.go("corridorD", "Ep1_CorridorD");
         p.go("reception", "Ep1_Reception");
+        // The whiteboard's two clocks agree: the reception's is one of them.
+        readTheReceptionClock(p);
         p.go("desk", "Ep1_Reception_Desk");
         receptionNotepad(p);
       }},
