@@ -58,6 +58,17 @@ void scanThumb(Player& p) {
   p.run("up " + at);
 }
 
+void enterTheNursery(Player& p) {
+  p.go("nurseryDoor", "Ep1_CloseUpDoor");
+  p.run("tap 240 160");
+  p.arrive("Ep1_KidsRoom");
+}
+
+void leaveTheNursery(Player& p) {
+  p.back("Ep1_CloseUpDoor");
+  p.back("Ep1_CorridorC");
+}
+
 }  // namespace
 
 void offices(Player& p) {
@@ -181,9 +192,7 @@ void theatre(Player& p) {
 
 void nursery(Player& p) {
   // Its cards, the picture book, and the radio's tune that opens the drawer.
-  p.go("nurseryDoor", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_KidsRoom");
+  enterTheNursery(p);
   take(p, "starCard", "ep1_KidsRoom_FlashCard_Star");
   take(p, "dogCard", "ep1_KidsRoom_FlashCard_Dog");
   p.go("table", "Ep1_KidsRoom_Table");
@@ -208,14 +217,11 @@ void nursery(Player& p) {
   take(p, "ballCard", "ep1_KidsRoom_FlashCard_Ball");
   take(p, "puzzlePiece", "ep1_KidsRoom_JigsawPuzzle_PieceTwo");
   p.back("Ep1_KidsRoom");
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorC");
+  leaveTheNursery(p);
 }
 
 void jigsaw(Player& p) {
-  p.go("nurseryDoor", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_KidsRoom");
+  enterTheNursery(p);
   p.go("jigsaw", "Ep1_KidsRoom_JigsawPuzzle");
   const char* pieces[] = {"PieceOne", "PieceTwo", "PieceThree", "PieceFour"};
   for (int i = 0; i < 4; ++i) {
@@ -226,8 +232,7 @@ void jigsaw(Player& p) {
   // Its animation shows the first shelf's books.
   p.wait(8000);
   p.back("Ep1_KidsRoom");
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorC");
+  leaveTheNursery(p);
 }
 
 }  // namespace playthrough
