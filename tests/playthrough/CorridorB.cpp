@@ -44,19 +44,6 @@ double dialPoints(Player& p, double x, double y) {
   return 0;
 }
 
-// Through a door of the ward: its close-up, then a touch on the door.
-void enterRoom(Player& p, const std::string& door, const std::string& room) {
-  p.go(door, "Ep1_CloseUpDoor");
-  tapAt(p, 240, 160);
-  p.arrive(room);
-}
-
-// Out of a room: its door seen from the corridor, then the corridor.
-void leaveRoom(Player& p, const std::string& corridor) {
-  p.back("Ep1_CloseUpDoor");
-  p.back(corridor);
-}
-
 void take(Player& p, const std::string& element, const std::string& item) {
   p.press(element);
   p.wait(500);
@@ -64,7 +51,7 @@ void take(Player& p, const std::string& element, const std::string& item) {
 }
 
 void storageRoom(Player& p) {
-  enterRoom(p, "doorStorageRoom", "Ep1_StorageRoom");
+  p.enterRoom("doorStorageRoom", "Ep1_StorageRoom");
 
   // The lock box: each tile turned a quarter at a time until it stands upright.
   p.press("lockBox");
@@ -92,7 +79,7 @@ void storageRoom(Player& p) {
   take(p, "wrench", "ep1_StorageRoom_Wrench");
   take(p, "goggles", "ep1_StorageRoom_NightVisionGoggles");
   p.back("Ep1_StorageRoom");
-  leaveRoom(p, "Ep1_CorridorB_Middle");
+  p.leaveRoom("Ep1_CorridorB_Middle");
 }
 
 void patientRoom2(Player& p) {
@@ -119,7 +106,7 @@ void patientRoom2(Player& p) {
 }
 
 void patientRoom1(Player& p) {
-  enterRoom(p, "doorPatientRoom1", "Ep1_PatientRoom1");
+  p.enterRoom("doorPatientRoom1", "Ep1_PatientRoom1");
   take(p, "mirror", "ep1_PatientRoom1_MirrorWall_Mirror");
   tapAt(p, 240, 160);  // the mirror looked at, and put away
 
@@ -132,7 +119,7 @@ void patientRoom1(Player& p) {
   p.apply("ep1_StorageRoom_Wrench", "tap");
   p.require(p.holds("ep1_PatientRoom1_Tap"), "the tap not freed");
   p.back("Ep1_PatientRoom1");
-  leaveRoom(p, "Ep1_CorridorB");
+  p.leaveRoom("Ep1_CorridorB");
 }
 
 // The hand mirror hung in the painting's place and turned upright by a finger
@@ -198,22 +185,22 @@ void corridorBWing(Player& p) {
   p.go("mainDoor", "Ep1_CorridorA");
   p.go("corridorB", "Ep1_CorridorB");
   p.go("middle", "Ep1_CorridorB_Middle");
-  enterRoom(p, "doorPatientRoom2", "Ep1_PatientRoom2");
+  p.enterRoom("doorPatientRoom2", "Ep1_PatientRoom2");
   mirrorWall(p);
   patientRoom2(p);
-  leaveRoom(p, "Ep1_CorridorB_Middle");
+  p.leaveRoom("Ep1_CorridorB_Middle");
   p.back("Ep1_CorridorB");
   p.back("Ep1_CorridorA");
 }
 
 void underTheBed(Player& p) {
-  enterRoom(p, "doorPatientRoom1", "Ep1_PatientRoom1");
+  p.enterRoom("doorPatientRoom1", "Ep1_PatientRoom1");
   p.go("hotspotUnderBed", "Ep1_PatientRoom1_UnderBed");
   p.go("hotspotBanana1", "Ep1_PatientRoom1_UnderBed_Banana");
   p.lookThroughTheGlasses("Ep1_ZodiacClueBRevealed");
   p.back("Ep1_PatientRoom1_UnderBed");
   p.back("Ep1_PatientRoom1");
-  leaveRoom(p, "Ep1_CorridorB");
+  p.leaveRoom("Ep1_CorridorB");
 }
 
 // From corridor A to the reader by the end door of corridor B, where the nursery's

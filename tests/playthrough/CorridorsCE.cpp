@@ -58,17 +58,6 @@ void scanThumb(Player& p) {
   p.run("up " + at);
 }
 
-void enterTheNursery(Player& p) {
-  p.go("nurseryDoor", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_KidsRoom");
-}
-
-void leaveTheNursery(Player& p) {
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorC");
-}
-
 }  // namespace
 
 void offices(Player& p) {
@@ -192,7 +181,7 @@ void theatre(Player& p) {
 
 void nursery(Player& p) {
   // Its cards, the picture book, and the radio's tune that opens the drawer.
-  enterTheNursery(p);
+  p.enterRoom("nurseryDoor", "Ep1_KidsRoom");
   take(p, "starCard", "ep1_KidsRoom_FlashCard_Star");
   take(p, "dogCard", "ep1_KidsRoom_FlashCard_Dog");
   p.go("table", "Ep1_KidsRoom_Table");
@@ -217,11 +206,11 @@ void nursery(Player& p) {
   take(p, "ballCard", "ep1_KidsRoom_FlashCard_Ball");
   take(p, "puzzlePiece", "ep1_KidsRoom_JigsawPuzzle_PieceTwo");
   p.back("Ep1_KidsRoom");
-  leaveTheNursery(p);
+  p.leaveRoom("Ep1_CorridorC");
 }
 
 void jigsaw(Player& p) {
-  enterTheNursery(p);
+  p.enterRoom("nurseryDoor", "Ep1_KidsRoom");
   p.go("jigsaw", "Ep1_KidsRoom_JigsawPuzzle");
   const char* pieces[] = {"PieceOne", "PieceTwo", "PieceThree", "PieceFour"};
   for (int i = 0; i < 4; ++i) {
@@ -232,7 +221,7 @@ void jigsaw(Player& p) {
   // Its animation shows the first shelf's books.
   p.wait(8000);
   p.back("Ep1_KidsRoom");
-  leaveTheNursery(p);
+  p.leaveRoom("Ep1_CorridorC");
 }
 
 }  // namespace playthrough

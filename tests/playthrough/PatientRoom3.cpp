@@ -12,17 +12,6 @@ namespace playthrough {
 
 namespace {
 
-void enterTheRoom(Player& p) {
-  p.go("doorPatientRoom3", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_PatientRoom3");
-}
-
-void leaveTheRoom(Player& p) {
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorB");
-}
-
 // The books of a shelf stand 67 apart from x 39, their middles at y 125.
 void pressBook(Player& p, int book) {
   p.run("tap " + std::to_string(39 + 67 * (book - 1)) + " 125");
@@ -37,7 +26,7 @@ std::string pressedIn(int shelf, int book) {
 }  // namespace
 
 void bookOfStones(Player& p) {
-  enterTheRoom(p);
+  p.enterRoom("doorPatientRoom3", "Ep1_PatientRoom3");
   p.go("bookPile", "Ep1_PatientRoom3_BookPile");
   p.press("1");
   p.wait(800);
@@ -53,11 +42,11 @@ void bookOfStones(Player& p) {
   p.press("backButton");
   p.wait(800);
   p.back("Ep1_PatientRoom3");
-  leaveTheRoom(p);
+  p.leaveRoom("Ep1_CorridorB");
 }
 
 void bookcase(Player& p) {
-  enterTheRoom(p);
+  p.enterRoom("doorPatientRoom3", "Ep1_PatientRoom3");
   // Shelf 1 as the jigsaw's picture shows it, shelf 2 as the picture behind the
   // rock wall, shelf 3 as the ceiling; every other book stays out.
   const std::array<std::array<bool, 7>, 3> wanted{{

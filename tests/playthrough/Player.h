@@ -53,6 +53,19 @@ class Player : public episode::Session {
 
   void back(const std::string& scene) { go("backButton", scene); }
 
+  // Through a door of the house: its close-up, then a touch on the door.
+  void enterRoom(const std::string& door, const std::string& room) {
+    go(door, "Ep1_CloseUpDoor");
+    run("tap 240 160");
+    arrive(room);
+  }
+
+  // Out of a room: its door seen from the corridor, then the corridor.
+  void leaveRoom(const std::string& corridor) {
+    back("Ep1_CloseUpDoor");
+    back(corridor);
+  }
+
   // The back button, pressed screen after screen until the scene is reached.
   void backTo(const std::string& key, int screens = 8) {
     for (int pressed = 0; scene() != key; ++pressed) {
