@@ -108,8 +108,6 @@ class Player : public episode::Session {
     require(Session::select(item), item + " is not in the bar");
   }
 
-  // Closes the window and chooses Continue: the game goes on where it was, with
-  // everything held still held.
   // Nothing the game asked for since it was opened was missing: every text,
   // picture and sound was there. Every pick-up asks for a sound of its item's
   // own; few items have one.
@@ -120,6 +118,8 @@ class Player : public episode::Session {
     }
   }
 
+  // Closes the window and chooses Continue: the game goes on where it was, with
+  // everything held still held.
   void quitAndContinue() {
     const std::string where = scene();
     const auto before = state();
