@@ -78,6 +78,10 @@ class InventoryView_Small {
   [[nodiscard]] platform::Group* nameBox() const { return itemNameDisplay_.get(); }
   [[nodiscard]] platform::DisplayObject* glow() const { return iconHighlight_.get(); }
   [[nodiscard]] int firstItemIndex() const { return firstItemIndex_; }
+  // The paging button that turns to the previous page, or to the next.
+  [[nodiscard]] const platform::DisplayObject* pagingButton(bool previous) const {
+    return (previous ? previousDefault_ : nextDefault_).get();
+  }
   [[nodiscard]] bool previousHighlighted() const;
   [[nodiscard]] bool nextHighlighted() const;
 

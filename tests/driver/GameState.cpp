@@ -100,6 +100,15 @@ void describeGame(harness::GameRig& rig, nlohmann::ordered_json& s) {
           const auto c = icon->sprite->contentBounds().centre();
           icons[icon->item->id] = {c.x, c.y};
         }
+        // Where the bar's paging buttons are touched, for the items of other pages.
+        nlohmann::ordered_json paging = nlohmann::ordered_json::object();
+        for (const bool previous : {true, false}) {
+          if (const auto* button = view->pagingButton(previous)) {
+            const auto c = button->contentBounds().centre();
+            paging[previous ? "previous" : "next"] = {c.x, c.y};
+          }
+        }
+        s["paging"] = paging;
       }
       s["icons"] = icons;
     }

@@ -1,13 +1,16 @@
-// From corridor A through the corridor-B wing and back to the bathroom: the torch
+// From corridor A through the corridor-B wing and back to corridor A: the torch
 // from the storage room's lock box, the wrench and the goggles from its power box,
-// the token, the hand mirror and the tap from patient room 1, the pencil, the key
-// and the radio's dial from patient room 2, the mirror's quote on its wall, and the
-// steam of the fitted tap in the starting room's bathroom.
+// the token, the hand mirror and the tap from patient room 1, the steam of the
+// fitted tap in the starting room's bathroom, the mirror's quote on patient room
+// 2's wall, and the pencil, the key and the radio's dial from that room.
 #include <array>
 #include <cmath>
 #include <numbers>
 
+#include "Tandril/Scene.h"
+#include "Tandril/Tandril.h"
 #include "harness/Pictures.h"
+#include "platform/display/Group.h"
 #include "playthrough/Player.h"
 
 namespace playthrough {
@@ -29,17 +32,16 @@ void drag(Player& p, std::initializer_list<std::array<double, 2>> points) {
   p.wait(100);
 }
 
-// Through a door of the ward: its close-up, then a touch on the door.
-void enterRoom(Player& p, const std::string& door, const std::string& room) {
-  p.go(door, "Ep1_CloseUpDoor");
-  tapAt(p, 240, 160);
-  p.arrive(room);
-}
-
-// Out of a room: its door seen from the corridor, then the corridor.
-void leaveRoom(Player& p, const std::string& corridor) {
-  p.back("Ep1_CloseUpDoor");
-  p.back(corridor);
+// Where the dial box's dial drawn about the point shows its arrow, in degrees.
+double dialPoints(Player& p, double x, double y) {
+  for (const auto& [key, overlay] : p.framework().tandril().getCurrentOverlayScenes()) {
+    for (const auto& child : overlay->getVisual().children()) {
+      const auto centre = child->contentBounds().centre();
+      if (!child->isGroup() && std::hypot(centre.x - x, centre.y - y) < 3) return child->rotation;
+    }
+  }
+  p.require(false, "no dial drawn there");
+  return 0;
 }
 
 void take(Player& p, const std::string& element, const std::string& item) {
@@ -49,7 +51,7 @@ void take(Player& p, const std::string& element, const std::string& item) {
 }
 
 void storageRoom(Player& p) {
-  enterRoom(p, "doorStorageRoom", "Ep1_StorageRoom");
+  p.enterRoom("doorStorageRoom", "Ep1_StorageRoom");
 
   // The lock box: each tile turned a quarter at a time until it stands upright.
   p.press("lockBox");
@@ -77,7 +79,7 @@ void storageRoom(Player& p) {
   take(p, "wrench", "ep1_StorageRoom_Wrench");
   take(p, "goggles", "ep1_StorageRoom_NightVisionGoggles");
   p.back("Ep1_StorageRoom");
-  leaveRoom(p, "Ep1_CorridorB_Middle");
+  p.leaveRoom("Ep1_CorridorB_Middle");
 }
 
 void patientRoom2(Player& p) {
@@ -86,19 +88,16 @@ void patientRoom2(Player& p) {
   take(p, "key", "ep1_ReceptionCabinet_Key");
   p.back("Ep1_PatientRoom2");
 
-  // The dial box: the four dials turned through their angles, as an odometer
-  // runs, until the box gives.
+  // The dial box: each dial turned until it points as the steam drew it.
   p.press("lockBox");
   p.wait(800);
-  const double dials[4][2] = {{233.5, 106}, {173.4, 164}, {295.1, 164}, {233.5, 226.5}};
-  int at[4] = {};
-  for (int step = 0; step < 81 && !p.flag("ep1_PatientRoom2_CirclePuzzle_Complete"); ++step) {
-    int d = 0;
-    tapAt(p, dials[d][0], dials[d][1]);
-    while (++at[d] == 3 && d < 3 && !p.flag("ep1_PatientRoom2_CirclePuzzle_Complete")) {
-      at[d] = 0;
-      ++d;
-      tapAt(p, dials[d][0], dials[d][1]);
+  const struct {
+    double x, y, drawn;
+  } dials[] = {{233.5, 106, 225}, {173.4, 164, 90}, {295.1, 164, 225}, {233.5, 226.5, 0}};
+  for (const auto& dial : dials) {
+    for (int turns = 0; dialPoints(p, dial.x, dial.y) != dial.drawn; ++turns) {
+      p.require(turns < 3, "a dial never points as the steam drew it");
+      tapAt(p, dial.x, dial.y);
     }
   }
   p.require(p.flag("ep1_PatientRoom2_CirclePuzzle_Complete"), "the dial box never gave");
@@ -107,7 +106,7 @@ void patientRoom2(Player& p) {
 }
 
 void patientRoom1(Player& p) {
-  enterRoom(p, "doorPatientRoom1", "Ep1_PatientRoom1");
+  p.enterRoom("doorPatientRoom1", "Ep1_PatientRoom1");
   take(p, "mirror", "ep1_PatientRoom1_MirrorWall_Mirror");
   tapAt(p, 240, 160);  // the mirror looked at, and put away
 
@@ -120,7 +119,7 @@ void patientRoom1(Player& p) {
   p.apply("ep1_StorageRoom_Wrench", "tap");
   p.require(p.holds("ep1_PatientRoom1_Tap"), "the tap not freed");
   p.back("Ep1_PatientRoom1");
-  leaveRoom(p, "Ep1_CorridorB");
+  p.leaveRoom("Ep1_CorridorB");
 }
 
 // The hand mirror hung in the painting's place and turned upright by a finger
@@ -174,20 +173,49 @@ void corridorBWing(Player& p) {
   p.wait(3000);  // corridor A's first words
   p.go("corridorB", "Ep1_CorridorB");
   p.go("middle", "Ep1_CorridorB_Middle");
-  // In this order, each item is among the bar's first six, the newest, when it is used.
   storageRoom(p);
   p.back("Ep1_CorridorB");
   patientRoom1(p);
-  p.go("middle", "Ep1_CorridorB_Middle");
-  enterRoom(p, "doorPatientRoom2", "Ep1_PatientRoom2");
-  mirrorWall(p);
-  patientRoom2(p);
-  leaveRoom(p, "Ep1_CorridorB_Middle");
-  p.back("Ep1_CorridorB");
+  // The freed tap steams the mirror at home, which shows how the dial box is set.
   p.back("Ep1_CorridorA");
   p.back("Ep1_StartingRoom");
   p.go("bathroomDoor", "Ep1_StartingRoom_Bathroom");
   bathroom(p);
+  p.backTo("Ep1_StartingRoom");
+  p.go("mainDoor", "Ep1_CorridorA");
+  p.go("corridorB", "Ep1_CorridorB");
+  p.go("middle", "Ep1_CorridorB_Middle");
+  p.enterRoom("doorPatientRoom2", "Ep1_PatientRoom2");
+  mirrorWall(p);
+  patientRoom2(p);
+  p.leaveRoom("Ep1_CorridorB_Middle");
+  p.back("Ep1_CorridorB");
+  p.back("Ep1_CorridorA");
+}
+
+void underTheBed(Player& p) {
+  p.enterRoom("doorPatientRoom1", "Ep1_PatientRoom1");
+  p.go("hotspotUnderBed", "Ep1_PatientRoom1_UnderBed");
+  p.go("hotspotBanana1", "Ep1_PatientRoom1_UnderBed_Banana");
+  p.lookThroughTheGlasses("Ep1_ZodiacClueBRevealed");
+  p.back("Ep1_PatientRoom1_UnderBed");
+  p.back("Ep1_PatientRoom1");
+  p.leaveRoom("Ep1_CorridorB");
+}
+
+// From corridor A to the reader by the end door of corridor B, where the nursery's
+// key card is swiped; the door opens on chapter 2's card.
+void swipeTheCard(Player& p) {
+  p.go("corridorB", "Ep1_CorridorB");
+  p.go("middle", "Ep1_CorridorB_Middle");
+  p.go("hotspotSwiper", "Ep1_CorridorB_SwipeDoor_SwipeBox");
+  p.select("ep1_KidsRoom_FlashCard_Key");
+  p.swipe("swipeBox", 60, 0);
+  p.require(p.flag("ep1_CorridorB_SwipeDoor_Unlocked"), "the reader refused the card");
+  for (int waited = 0; p.scene() != "Ep1_NewChapter"; waited += 100) {
+    p.require(waited < 4000, "the open door leads nowhere");
+    p.wait(100);
+  }
 }
 
 }  // namespace playthrough

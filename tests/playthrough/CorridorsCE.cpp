@@ -1,6 +1,8 @@
-// Corridors C to E and their rooms: the thumb scanner and the lamp-lit offices,
-// the wiring panel and the library's keyboard, the search for the answer, the
-// theatre's riddle and the nursery's tune and jigsaw.
+// Corridors C to E and their rooms, each area from corridor C (or D) back to it:
+// the thumb scanner and the lamp-lit offices with the staff sheet, the wiring
+// panel and the library's keyboard, the office computer's dream and the search for
+// the answer, the first file through the glasses, the rings' picture and the
+// theatre's riddle, the nursery's tune, and its jigsaw.
 #include <map>
 
 #include "platform/display/Group.h"
@@ -58,12 +60,7 @@ void scanThumb(Player& p) {
 
 }  // namespace
 
-void corridorsCToE(Player& p) {
-  // Corridor A's screen is not laid out yet: until it is, the way on from it to
-  // corridor C is a jump.
-  p.run("jump Ep1_CorridorC");
-  p.arrive("Ep1_CorridorC");
-
+void offices(Player& p) {
   // The offices: a thumb held on the scanner opens them.
   p.go("hotspotScanner", "Ep1_CorridorC_OfficeDoor");
   p.press("hotspotDoor");
@@ -87,18 +84,19 @@ void corridorsCToE(Player& p) {
   p.wait(200);
   p.apply("ep1_Offices_CabinetKey", "cabinetHotpost");
   p.go("cabinetHotpost", "Ep1_Offices_Cabinet_Files_Page1");
-  p.back("Ep1_Offices_Cabinet");
-  p.back("Ep1_Offices");
-  p.back("Ep1_CorridorC_OfficeDoor");
-  p.back("Ep1_CorridorC");
+  // The staff sheet behind the second tab: the one account left is the director's.
+  p.go("2", "Ep1_Offices_Cabinet_Files_Page2");
+  p.press("sheet");
+  p.require(p.sees("The staff sheet. Every account struck out but the director's: qzpwent."),
+            "the staff sheet cannot be read");
+  p.backTo("Ep1_CorridorC");
+}
 
-  // The electronic door: the circuit board lies in the reception's cabinet, which
-  // is not built yet, so it is handed over here.
-  p.go("corridorD", "Ep1_CorridorD");
+void libraryKeyboard(Player& p) {
+  // The electronic door takes the reception cupboard's circuit board.
   p.go("electronicDoor", "Ep1_CorridorD_ElectronicDoor");
   p.press("door");
   EXPECT_TRUE(p.sees("It's locked."));
-  p.run("give ep1_CorridorE_CircuitBoard");
   p.wait(1500);
   p.apply("ep1_CorridorE_CircuitBoard", "wiringPuzzle");
   p.arrive("Ep1_CorridorD_WiringPuzzle");
@@ -116,10 +114,11 @@ void corridorsCToE(Player& p) {
   take(p, "hotspotKeyboard", "ep1_Library_ComputerKeyboard");
   p.back("Ep1_CorridorD_ElectronicDoor");
   p.back("Ep1_CorridorD");
-  p.back("Ep1_CorridorC");
+}
 
-  // The office computer: the keyboard on its desk, the dream on its screen, and
-  // the search for the answer.
+void officeComputer(Player& p) {
+  // The keyboard on its desk, the dream on its screen, and the search for the
+  // answer that the mirror's quote asks about.
   p.go("hotspotScanner", "Ep1_CorridorC_OfficeDoor");
   p.go("hotspotDoor", "Ep1_Offices");
   p.go("computerDesk", "Ep1_Offices_ComputerDesk");
@@ -136,21 +135,37 @@ void corridorsCToE(Player& p) {
   p.run("key enter");
   p.arrive("Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_TheAnswer");
   p.go("answRedHotspot", "Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_TheAnswer_Correct");
-  p.back("Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_TheAnswer");
-  p.back("Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_Search");
-  p.back("Ep1_Offices_ComputerDesk_ComputerScreen_Desktop");
-  p.back("Ep1_Offices_ComputerDesk");
-  p.back("Ep1_Offices");
-  p.back("Ep1_CorridorC_OfficeDoor");
-  p.back("Ep1_CorridorC");
+  p.backTo("Ep1_CorridorC", 10);
+}
 
-  // The theatre: the token comes from patient room 1, which is not built yet, so
-  // it is handed over here. The riddle on the wall names its door.
+void filesThroughTheGlasses(Player& p) {
+  p.go("hotspotScanner", "Ep1_CorridorC_OfficeDoor");
+  p.go("hotspotDoor", "Ep1_Offices");
+  p.go("cabinet", "Ep1_Offices_Cabinet");
+  // The drawer shut again when it was left: a touch opens it, the next shows the
+  // file last read.
+  p.wait(1000);
+  p.press("cabinetHotpost");
+  p.wait(500);
+  p.press("cabinetHotpost");
+  for (int waited = 0; !p.scene().starts_with("Ep1_Offices_Cabinet_Files_"); waited += 100) {
+    p.require(waited < 3000, "the files stay in the drawer");
+    p.wait(100);
+  }
+  if (p.scene() != "Ep1_Offices_Cabinet_Files_Page1") p.go("1", "Ep1_Offices_Cabinet_Files_Page1");
+  p.lookThroughTheGlasses("Ep1_ZodiacClueDRevealed");
+  p.backTo("Ep1_CorridorC");
+}
+
+void theatre(Player& p) {
+  // The token from patient room 1's desk buys the show; the riddle on the wall
+  // names its door.
   p.go("corridorD", "Ep1_CorridorD");
   p.go("corridorE", "Ep1_CorridorE");
+  // The picture of the rings, upright, by the theatre's door.
+  p.go("concentricCircleClue", "Ep1_CorridorE_ConcentricCircleClue");
+  p.back("Ep1_CorridorE");
   p.go("coinInsert", "Ep1_CorridorE_CoinInsert");
-  p.run("give ep1_Token");
-  p.wait(1500);
   p.apply("ep1_Token", "back");
   p.arrive("Ep1_Reception_DarkRoom");
   const std::map<int, std::string> doors{{1, "3"}, {2, "1"}, {3, "4"}};
@@ -162,12 +177,11 @@ void corridorsCToE(Player& p) {
   p.back("Ep1_CorridorE");
   p.back("Ep1_CorridorD");
   p.back("Ep1_CorridorC");
+}
 
-  // The nursery: its cards, the tune that opens the drawer, the picture book and
-  // the jigsaw.
-  p.go("nurseryDoor", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_KidsRoom");
+void nursery(Player& p) {
+  // Its cards, the picture book, and the radio's tune that opens the drawer.
+  p.enterRoom("nurseryDoor", "Ep1_KidsRoom");
   take(p, "starCard", "ep1_KidsRoom_FlashCard_Star");
   take(p, "dogCard", "ep1_KidsRoom_FlashCard_Dog");
   p.go("table", "Ep1_KidsRoom_Table");
@@ -192,23 +206,22 @@ void corridorsCToE(Player& p) {
   take(p, "ballCard", "ep1_KidsRoom_FlashCard_Ball");
   take(p, "puzzlePiece", "ep1_KidsRoom_JigsawPuzzle_PieceTwo");
   p.back("Ep1_KidsRoom");
-  // Pieces three and four come from the tablet's game and the boy's room, which are
-  // not built yet, so they are handed over here.
-  p.run("give ep1_KidsRoom_JigsawPuzzle_PieceThree");
-  p.run("give ep1_KidsRoom_JigsawPuzzle_PieceFour");
-  p.wait(2000);
+  p.leaveRoom("Ep1_CorridorC");
+}
+
+void jigsaw(Player& p) {
+  p.enterRoom("nurseryDoor", "Ep1_KidsRoom");
   p.go("jigsaw", "Ep1_KidsRoom_JigsawPuzzle");
-  // The bar shows the newest first: the pieces go in from the last one found.
   const char* pieces[] = {"PieceOne", "PieceTwo", "PieceThree", "PieceFour"};
-  for (int i = 3; i >= 0; --i) {
+  for (int i = 0; i < 4; ++i) {
     p.apply(std::string("ep1_KidsRoom_JigsawPuzzle_") + pieces[i], "piece" + std::to_string(i + 1));
     p.wait(900);
   }
   p.require(p.flag("ep1_KidsRoom_JigsawPuzzle_Completed"), "the jigsaw is not finished");
+  // Its animation shows the first shelf's books.
   p.wait(8000);
   p.back("Ep1_KidsRoom");
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorC");
+  p.leaveRoom("Ep1_CorridorC");
 }
 
 }  // namespace playthrough

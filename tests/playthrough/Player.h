@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,6 +57,32 @@ class Player : public episode::Session {
 
   void back(const std::string& scene) { go("backButton", scene); }
 
+  // Through a door of the house: its close-up, then a touch on the door.
+  void enterRoom(const std::string& door, const std::string& room) {
+    go(door, "Ep1_CloseUpDoor");
+    run("tap 240 160");
+    arrive(room);
+  }
+
+  // Out of a room: its door seen from the corridor, then the corridor.
+  void leaveRoom(const std::string& corridor) {
+    back("Ep1_CloseUpDoor");
+    back(corridor);
+  }
+
+  // The back button, pressed screen after screen until the scene is reached.
+  void backTo(const std::string& key, int screens = 8) {
+    for (int pressed = 0; scene() != key; ++pressed) {
+      require(pressed < screens, "the way back never reached " + key);
+      const std::string from = scene();
+      press("backButton");
+      for (int waited = 0; scene() == from || state()["inputOpen"] != true; waited += 100) {
+        require(waited < 5000, "the back button leads nowhere");
+        wait(100);
+      }
+    }
+  }
+
   // Picks the item in the bar and uses it on the element.
   void apply(const std::string& item, const std::string& name) {
     require(use(item, name), "cannot use " + item + " on " + name);
@@ -84,11 +112,22 @@ class Player : public episode::Session {
     require(Session::select(item), item + " is not in the bar");
   }
 
+  // Nothing the game asked for since it was opened was missing: every text,
+  // picture and sound was there. Every pick-up asks for a sound of its item's
+  // own; few items have one.
+  void expectNothingMissing() {
+    for (const auto& missing : state()["missing"]) {
+      if (!missing.get<std::string>().starts_with("sound itemPickup-"))
+        ADD_FAILURE() << "missing " << missing;
+    }
+  }
+
   // Closes the window and chooses Continue: the game goes on where it was, with
   // everything held still held.
   void quitAndContinue() {
     const std::string where = scene();
     const auto before = state();
+    expectNothingMissing();
     reopen();
     wait(3000);
     run("tap 240 160");
@@ -96,7 +135,15 @@ class Player : public episode::Session {
     press("continueButton");
     arrive(where);
     const auto after = state();
-    require(after["inventory"] == before["inventory"], "the inventory changed across Continue");
+    // The saved bar comes back in the item table's order, not the order of taking.
+    const auto held = [](const episode::ordered_json& inventory) {
+      std::vector<std::string> items = inventory;
+      std::sort(items.begin(), items.end());
+      return items;
+    };
+    require(held(after["inventory"]) == held(before["inventory"]),
+            "the inventory changed across Continue: " + before["inventory"].dump() + " became " +
+                after["inventory"].dump());
     for (const auto& [name, value] : before["flags"].items()) {
       // Flags of running audio and of the front end are the start-up's own.
       if (name.starts_with("Global_") || name.starts_with("SceneVisited_FrontEnd") ||
@@ -132,43 +179,86 @@ class Player : public episode::Session {
     };
     walk(rig->engine().display().stage().root(), walk);
     return names;
-  }
+    // The special glasses put on over this screen until the clue flag shows what
+    // they found, then taken off again once they have settled.
+    void lookThroughTheGlasses(const std::string& clue) {
+      select("ep1_SpecialGlassesRoom_Glasses");
+      require(flag(clue), "the glasses find nothing here");
+      wait(600);
+      select("ep1_SpecialGlassesRoom_Glasses");
+      require(!flag("Ep1_SpecialGlasses_On"), "the glasses stay on");
+    }
 
-  bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
-  bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
-};
+    bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
+    bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
 
-// The areas, in the order the game is played.
-void opening(Player& player);
-void startingRoom(Player& player);
-void menus(Player& player);
-void corridorBWing(Player& player);
-void corridorsCToE(Player& player);
-void waitingRoom(Player& player);
-// From the tablet's walking game's map to the chest and back to the tablet.
-void walkingGame(Player& player);
-// From corridor D, holding the cupboard key and the radio's dial; back in corridor D.
-void reception(Player& player);
-// From the reception once the terminal has released its steel door, holding the
-// UV torch; back in corridor D.
-void secretRoom(Player& player);
-// Both start and end on the reception desk; the notepad comes first, for the
-// password.
-void receptionNotepad(Player& player);
-void receptionTerminal(Player& player);
-// What those two play on their own screens.
-void rubTheNotepad(Player& player);
-void logInAndReleaseTheDoor(Player& player);
-// From corridor C into the TV room, its clues, and on into the tablet's walking
-// game; and, back on the tablet from the walking game, out to corridor C.
-void tvRoom(Player& player);
-void leaveTvRoom(Player& player);
-// From the waiting room with the laser door gone, through the wing behind it; and
-// the same from corridor F.
-void chapterTwoWing(Player& player);
-void behindTheLaser(Player& player);
-// Starts and ends on the waiting room, with the clock door open.
-void chapterTwoRooms(Player& player);
-void chapterThree(Player& player);
+    // What the player has read off a screen and keeps in mind for a later lock.
+    std::map<std::string, int> noted;
+  };
+
+  // The areas. Each starts and ends on the screen its comment names; the
+  // playthrough calls them in the order the game is played.
+  void opening(Player& player);
+  void startingRoom(Player& player);
+  void menus(Player& player);
+  // From corridor A through the corridor-B wing and the starting room's bathroom, back to corridor A.
+  void corridorBWing(Player& player);
+  // From corridor B back to it: the sign under patient room 1's bed, through the glasses.
+  void underTheBed(Player& player);
+  // From corridor A to the card reader of corridor B, and through it to chapter 2's card.
+  void swipeTheCard(Player& player);
+  // Corridors C to E. From corridor C back to it: the offices with the staff sheet,
+  // the office computer's dream and search, the theatre, the nursery's tune, the jigsaw.
+  void offices(Player& player);
+  void officeComputer(Player& player);
+  void theatre(Player& player);
+  void nursery(Player& player);
+  void jigsaw(Player& player);
+  // From corridor C back to it: the first staff file's sign, through the glasses.
+  void filesThroughTheGlasses(Player& player);
+  // From corridor D back to it, holding the circuit board: the wiring and the library's keyboard.
+  void libraryKeyboard(Player& player);
+  // From the tablet's walking game's map to the chest and back to the tablet; with
+  // the glasses held, by way of the west forest's sign.
+  void walkingGame(Player& player);
+  // From corridor D back to it: the plan and the cupboard opened with its key for
+  // the circuit board; the radio fitted with its dial and tuned; both together.
+  void receptionCupboard(Player& player);
+  void receptionRadio(Player& player);
+  void reception(Player& player);
+  // From the reception once the terminal has released its steel door, holding the
+  // UV torch; back in corridor D.
+  void secretRoom(Player& player);
+  // Both start and end on the reception desk; the notepad comes first, for the
+  // password.
+  void receptionNotepad(Player& player);
+  void receptionTerminal(Player& player);
+  // What those two play on their own screens.
+  void rubTheNotepad(Player& player);
+  void logInAndReleaseTheDoor(Player& player);
+  // From corridor C into the TV room, its clues, and on into the tablet's walking
+  // game; and, back on the tablet from the walking game, out to corridor C.
+  void tvRoom(Player& player);
+  void leaveTvRoom(Player& player);
+  // The waiting room: the arrival from chapter 2's card; the clocks and the case of
+  // keys, which open the clock door; the three pin locks, which put out the laser;
+  // all three in turn. Each of the last two starts and ends on the waiting room.
+  void waitingRoomArrival(Player& player);
+  void setTheClocks(Player& player);
+  // From the reception back to it: the time its wall clock shows, read and noted.
+  void readTheReceptionClock(Player& player);
+  void pinLocks(Player& player);
+  void waitingRoom(Player& player);
+  // From the waiting room with the laser door gone, through the wing behind it to
+  // the crazy zone; and the same from corridor F.
+  void chapterTwoWing(Player& player);
+  void behindTheLaser(Player& player);
+  // Starts and ends on the waiting room, with the clock door open.
+  void chapterTwoRooms(Player& player);
+  void chapterThree(Player& player);
+  // Patient room 3 from corridor B: the first book opened at page 798, back to
+  // corridor B; and the three shelves of its bookcase, on to chapter 3's card.
+  void bookOfStones(Player& player);
+  void bookcase(Player& player);
 
 }  // namespace playthrough

@@ -20,7 +20,7 @@ void tune(Player& p, double tuning) {
 
 }  // namespace
 
-void reception(Player& p) {
+void receptionCupboard(Player& p) {
   p.go("reception", "Ep1_Reception");
   p.press("hotspotElectronicDoor");
   EXPECT_TRUE(p.sees("The steel door won't move. The reader's lamp is red."));
@@ -48,9 +48,15 @@ void reception(Player& p) {
   p.wait(1200);
   p.require(p.holds("ep1_CorridorE_CircuitBoard"), "the circuit board not taken");
   p.back("Ep1_Reception_Desk");
+  p.back("Ep1_Reception");
+  p.back("Ep1_CorridorD");
+}
 
-  // The radio: the dial from the lock box fits the band knob; on FM, switched on,
-  // the needle goes to the scratch, where the tune plays.
+void receptionRadio(Player& p) {
+  // The dial from the lock box fits the band knob; on FM, switched on, the needle
+  // goes to the place the screensaver named, where the tune plays.
+  p.go("reception", "Ep1_Reception");
+  p.go("desk", "Ep1_Reception_Desk");
   p.go("radio", "Ep1_Reception_Radio");
   p.apply("ep1_Reception_RadioKnob", "waveKnob");
   p.press("waveKnob");
@@ -61,6 +67,11 @@ void reception(Player& p) {
   p.back("Ep1_Reception_Desk");
   p.back("Ep1_Reception");
   p.back("Ep1_CorridorD");
+}
+
+void reception(Player& p) {
+  receptionCupboard(p);
+  receptionRadio(p);
 }
 
 void secretRoom(Player& p) {

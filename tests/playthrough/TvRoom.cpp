@@ -6,9 +6,7 @@
 namespace playthrough {
 
 void tvRoom(Player& p) {
-  p.go("tvRoomDoor", "Ep1_CloseUpDoor");
-  p.run("tap 240 160");
-  p.arrive("Ep1_TvRoom");
+  p.enterRoom("tvRoomDoor", "Ep1_TvRoom");
   p.require(p.flag("ep1_TvRoom_StaticStreamCreated"), "the television is silent");
 
   // The clocks' clue: two clocks that agree.
@@ -32,8 +30,7 @@ void leaveTvRoom(Player& p) {
   p.arrive("Ep1_TvRoom_iPad_Desktop");
   p.back("Ep1_TvRoom_Table");
   p.back("Ep1_TvRoom");
-  p.back("Ep1_CloseUpDoor");
-  p.back("Ep1_CorridorC");
+  p.leaveRoom("Ep1_CorridorC");
 }
 
 }  // namespace playthrough

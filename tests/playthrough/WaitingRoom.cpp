@@ -7,7 +7,7 @@
 // room's clue, lock B's in the light-stick room's shadow, lock C's on the secret
 // room's UV wall); the areas that visit them come before the locks are played.
 // The reception's clock, clock 1, is never moved here: the waiting room's clock is
-// set to the time the reception's shows, which a player has seen on its wall.
+// set to the time the reception's shows, read off its face.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -66,7 +66,7 @@ void enterCode(Player& p, const std::string& lock, const std::string& code) {
 
 }  // namespace
 
-void waitingRoom(Player& p) {
+void waitingRoomArrival(Player& p) {
   p.arrive("Ep1_WaitingRoom", 12000);
   // A second with no HUD, then the room's first words.
   for (int waited = 0; !p.sees("A waiting room. Everyone here was told to wait. So was I."); waited += 100) {
@@ -74,11 +74,25 @@ void waitingRoom(Player& p) {
     p.wait(100);
   }
   p.wait(2000);
+}
 
-  // The reception's clock shows ten past ten unless the player turned it there.
+void readTheReceptionClock(Player& p) {
+  p.go("clock", "Ep1_RealClock");
+  p.noted["hour"] = hourShown(p);
+  p.noted["minute"] = minuteShown(p);
+  p.back("Ep1_Reception");
+}
+
+void setTheClocks(Player& p) {
+  // The time read off the reception's clock; one who never looked knows that it
+  // shows ten past ten unless it was turned there.
   const auto flags = p.flags();
-  const int hour = flags.contains("ep1_Clock1_Hour") ? flags["ep1_Clock1_Hour"].get<int>() : 10;
-  const int minute = flags.contains("ep1_Clock1_Minute") ? flags["ep1_Clock1_Minute"].get<int>() : 10;
+  const int hour = p.noted.contains("hour")            ? p.noted["hour"]
+                   : flags.contains("ep1_Clock1_Hour") ? flags["ep1_Clock1_Hour"].get<int>()
+                                                       : 10;
+  const int minute = p.noted.contains("minute")            ? p.noted["minute"]
+                     : flags.contains("ep1_Clock1_Minute") ? flags["ep1_Clock1_Minute"].get<int>()
+                                                           : 10;
   p.go("clock", "Ep1_RealClock");
   turnHand(p, "minuteHand", 100, minute * 6);
   turnHand(p, "hourHand", 60, hour * 30 + 0.5);
@@ -92,7 +106,9 @@ void waitingRoom(Player& p) {
   p.require(p.sees("Both keys turn. Two clocks, one time. A door opens."), "the keys turn");
   p.arrive("Ep1_WaitingRoom");
   p.require(p.flag("ep1_ClockPuzzle_Completed"), "the clock door opens");
+}
 
+void pinLocks(Player& p) {
   p.go("pinLockPuzzle", "Ep1_PinlockRoom");
   enterCode(p, "pinLockA", "3961");
   p.require(p.sees("A green light. One lock open."), "lock A opens");
@@ -105,6 +121,12 @@ void waitingRoom(Player& p) {
   p.arrive("Ep1_WaitingRoom");
   p.wait(2200);
   p.require(p.flag("ep1_WaitingRoom_LaserRemoved"), "the laser is gone");
+}
+
+void waitingRoom(Player& p) {
+  waitingRoomArrival(p);
+  setTheClocks(p);
+  pinLocks(p);
 }
 
 }  // namespace playthrough

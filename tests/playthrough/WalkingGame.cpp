@@ -61,8 +61,15 @@ void touchBanner(Player& p, double x, double y) {
 void walkingGame(Player& p) {
   p.arrive("Ep1_ChainGame_Overview");
 
-  // South-west into the forest, and north to the well.
+  // South-west into the forest; with the glasses, west to the sign on the stone
+  // first; then north to the well.
   leave(p, 50, 265, "Ep1_ChainGame_Forest_Entrance");
+  if (p.holds("ep1_SpecialGlassesRoom_Glasses")) {
+    walk(p, 80, 160);
+    leave(p, 20, 150, "Ep1_ChainGame_Forest_Left");
+    p.lookThroughTheGlasses("Ep1_ZodiacClueCRevealed");
+    leave(p, 460, 150, "Ep1_ChainGame_Forest_Entrance");
+  }
   leave(p, 150, 20, "Ep1_ChainGame_Forest_Top");
   find(p, 250, 102, "You found lantern oil!");
   p.require(p.holds("ep1_TVRoom_iPad_LanternFuel"), "no oil");

@@ -80,16 +80,30 @@ struct Session {
     return true;
   }
 
-  // Picks the item's icon in the bar, opening the bar first when need be. False
-  // when the item is not there to pick.
+  // Picks the item's icon in the bar, opening the bar first when need be and
+  // turning its pages, forward to the last and back to the first, until the icon
+  // shows. False when the item is not there to pick.
   bool select(const std::string& item) {
-    auto icons = state()["icons"];
-    if (!icons.contains(item)) {
+    auto now = state();
+    if (!now["icons"].contains(item) && !now.contains("paging")) {
       if (!touch("inventoryButton")) return false;
       wait(600);
-      icons = state()["icons"];
-      if (!icons.contains(item)) return false;
+      now = state();
     }
+    for (const char* way : {"next", "previous"}) {
+      for (int page = 0; !now["icons"].contains(item) && page < 20; ++page) {
+        if (!now.contains("paging") || !now["paging"].contains(way)) break;
+        const auto at = now["paging"][way];
+        run("tap " + std::to_string(at[0].get<double>()) + " " + std::to_string(at[1].get<double>()));
+        wait(100);
+        auto turned = state();
+        const bool same = turned["icons"] == now["icons"];
+        now = std::move(turned);
+        if (same) break;  // no page further this way
+      }
+    }
+    const auto icons = now["icons"];
+    if (!icons.contains(item)) return false;
     run("tap " + std::to_string(icons[item][0].get<double>()) + " " +
         std::to_string(icons[item][1].get<double>()));
     wait(100);
