@@ -179,86 +179,88 @@ class Player : public episode::Session {
     };
     walk(rig->engine().display().stage().root(), walk);
     return names;
-    // The special glasses put on over this screen until the clue flag shows what
-    // they found, then taken off again once they have settled.
-    void lookThroughTheGlasses(const std::string& clue) {
-      select("ep1_SpecialGlassesRoom_Glasses");
-      require(flag(clue), "the glasses find nothing here");
-      wait(600);
-      select("ep1_SpecialGlassesRoom_Glasses");
-      require(!flag("Ep1_SpecialGlasses_On"), "the glasses stay on");
-    }
+  }
 
-    bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
-    bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
+  // The special glasses put on over this screen until the clue flag shows what
+  // they found, then taken off again once they have settled.
+  void lookThroughTheGlasses(const std::string& clue) {
+    select("ep1_SpecialGlassesRoom_Glasses");
+    require(flag(clue), "the glasses find nothing here");
+    wait(600);
+    select("ep1_SpecialGlassesRoom_Glasses");
+    require(!flag("Ep1_SpecialGlasses_On"), "the glasses stay on");
+  }
 
-    // What the player has read off a screen and keeps in mind for a later lock.
-    std::map<std::string, int> noted;
-  };
+  bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
+  bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
 
-  // The areas. Each starts and ends on the screen its comment names; the
-  // playthrough calls them in the order the game is played.
-  void opening(Player& player);
-  void startingRoom(Player& player);
-  void menus(Player& player);
-  // From corridor A through the corridor-B wing and the starting room's bathroom, back to corridor A.
-  void corridorBWing(Player& player);
-  // From corridor B back to it: the sign under patient room 1's bed, through the glasses.
-  void underTheBed(Player& player);
-  // From corridor A to the card reader of corridor B, and through it to chapter 2's card.
-  void swipeTheCard(Player& player);
-  // Corridors C to E. From corridor C back to it: the offices with the staff sheet,
-  // the office computer's dream and search, the theatre, the nursery's tune, the jigsaw.
-  void offices(Player& player);
-  void officeComputer(Player& player);
-  void theatre(Player& player);
-  void nursery(Player& player);
-  void jigsaw(Player& player);
-  // From corridor C back to it: the first staff file's sign, through the glasses.
-  void filesThroughTheGlasses(Player& player);
-  // From corridor D back to it, holding the circuit board: the wiring and the library's keyboard.
-  void libraryKeyboard(Player& player);
-  // From the tablet's walking game's map to the chest and back to the tablet; with
-  // the glasses held, by way of the west forest's sign.
-  void walkingGame(Player& player);
-  // From corridor D back to it: the plan and the cupboard opened with its key for
-  // the circuit board; the radio fitted with its dial and tuned; both together.
-  void receptionCupboard(Player& player);
-  void receptionRadio(Player& player);
-  void reception(Player& player);
-  // From the reception once the terminal has released its steel door, holding the
-  // UV torch; back in corridor D.
-  void secretRoom(Player& player);
-  // Both start and end on the reception desk; the notepad comes first, for the
-  // password.
-  void receptionNotepad(Player& player);
-  void receptionTerminal(Player& player);
-  // What those two play on their own screens.
-  void rubTheNotepad(Player& player);
-  void logInAndReleaseTheDoor(Player& player);
-  // From corridor C into the TV room, its clues, and on into the tablet's walking
-  // game; and, back on the tablet from the walking game, out to corridor C.
-  void tvRoom(Player& player);
-  void leaveTvRoom(Player& player);
-  // The waiting room: the arrival from chapter 2's card; the clocks and the case of
-  // keys, which open the clock door; the three pin locks, which put out the laser;
-  // all three in turn. Each of the last two starts and ends on the waiting room.
-  void waitingRoomArrival(Player& player);
-  void setTheClocks(Player& player);
-  // From the reception back to it: the time its wall clock shows, read and noted.
-  void readTheReceptionClock(Player& player);
-  void pinLocks(Player& player);
-  void waitingRoom(Player& player);
-  // From the waiting room with the laser door gone, through the wing behind it to
-  // the crazy zone; and the same from corridor F.
-  void chapterTwoWing(Player& player);
-  void behindTheLaser(Player& player);
-  // Starts and ends on the waiting room, with the clock door open.
-  void chapterTwoRooms(Player& player);
-  void chapterThree(Player& player);
-  // Patient room 3 from corridor B: the first book opened at page 798, back to
-  // corridor B; and the three shelves of its bookcase, on to chapter 3's card.
-  void bookOfStones(Player& player);
-  void bookcase(Player& player);
+  // What the player has read off a screen and keeps in mind for a later lock.
+  std::map<std::string, int> noted;
+};
+
+// The areas. Each starts and ends on the screen its comment names; the
+// playthrough calls them in the order the game is played.
+void opening(Player& player);
+void startingRoom(Player& player);
+void menus(Player& player);
+// From corridor A through the corridor-B wing and the starting room's bathroom, back to corridor A.
+void corridorBWing(Player& player);
+// From corridor B back to it: the sign under patient room 1's bed, through the glasses.
+void underTheBed(Player& player);
+// From corridor A to the card reader of corridor B, and through it to chapter 2's card.
+void swipeTheCard(Player& player);
+// Corridors C to E. From corridor C back to it: the offices with the staff sheet,
+// the office computer's dream and search, the theatre, the nursery's tune, the jigsaw.
+void offices(Player& player);
+void officeComputer(Player& player);
+void theatre(Player& player);
+void nursery(Player& player);
+void jigsaw(Player& player);
+// From corridor C back to it: the first staff file's sign, through the glasses.
+void filesThroughTheGlasses(Player& player);
+// From corridor D back to it, holding the circuit board: the wiring and the library's keyboard.
+void libraryKeyboard(Player& player);
+// From the tablet's walking game's map to the chest and back to the tablet; with
+// the glasses held, by way of the west forest's sign.
+void walkingGame(Player& player);
+// From corridor D back to it: the plan and the cupboard opened with its key for
+// the circuit board; the radio fitted with its dial and tuned; both together.
+void receptionCupboard(Player& player);
+void receptionRadio(Player& player);
+void reception(Player& player);
+// From the reception once the terminal has released its steel door, holding the
+// UV torch; back in corridor D.
+void secretRoom(Player& player);
+// Both start and end on the reception desk; the notepad comes first, for the
+// password.
+void receptionNotepad(Player& player);
+void receptionTerminal(Player& player);
+// What those two play on their own screens.
+void rubTheNotepad(Player& player);
+void logInAndReleaseTheDoor(Player& player);
+// From corridor C into the TV room, its clues, and on into the tablet's walking
+// game; and, back on the tablet from the walking game, out to corridor C.
+void tvRoom(Player& player);
+void leaveTvRoom(Player& player);
+// The waiting room: the arrival from chapter 2's card; the clocks and the case of
+// keys, which open the clock door; the three pin locks, which put out the laser;
+// all three in turn. Each of the last two starts and ends on the waiting room.
+void waitingRoomArrival(Player& player);
+void setTheClocks(Player& player);
+// From the reception back to it: the time its wall clock shows, read and noted.
+void readTheReceptionClock(Player& player);
+void pinLocks(Player& player);
+void waitingRoom(Player& player);
+// From the waiting room with the laser door gone, through the wing behind it to
+// the crazy zone; and the same from corridor F.
+void chapterTwoWing(Player& player);
+void behindTheLaser(Player& player);
+// Starts and ends on the waiting room, with the clock door open.
+void chapterTwoRooms(Player& player);
+void chapterThree(Player& player);
+// Patient room 3 from corridor B: the first book opened at page 798, back to
+// corridor B; and the three shelves of its bookcase, on to chapter 3's card.
+void bookOfStones(Player& player);
+void bookcase(Player& player);
 
 }  // namespace playthrough

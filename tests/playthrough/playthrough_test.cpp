@@ -55,6 +55,24 @@ std::vector<Step> chapterOne() {
   };
 }
 
+// The hints, read from the menu of the next launch, show as done each step played
+// so far, from what the rooms themselves record; then Continue goes on.
+void hintsKnowTheStepsPlayed(Player& p) {
+  const std::string where = p.scene();
+  p.reopen();
+  p.wait(3000);
+  p.run("tap 240 160");
+  p.arrive("FrontEnd_MainMenu");
+  const auto done = p.doneHints();
+  for (const char* hint : {"The mattress", "The way out", "Power", "Steam", "The dial box", "A quote",
+                           "The wiring", "The search", "The music box", "The jigsaw"}) {
+    EXPECT_TRUE(std::ranges::count(done, hint)) << hint << " not shown as done";
+  }
+  p.go("backButton", "FrontEnd_MainMenu");
+  p.press("continueButton");
+  p.arrive(where);
+}
+
 // Chapter 2, Waiting: the three pins' clues about the house, the waiting room's
 // rooms and locks, the wing behind the laser, the jigsaw and the bookcase.
 std::vector<Step> chapterTwo() {
@@ -127,6 +145,7 @@ std::vector<Step> chapterTwo() {
          p.go("corridorB", "Ep1_CorridorB");
        },
        true},
+      {hintsKnowTheStepsPlayed},
       {bookcase},
   };
 }
@@ -144,8 +163,9 @@ void play(bool quitAfterEveryStep) {
     for (const auto& chapter : {chapterOne(), chapterTwo(), chapterThree()}) {
       for (const Step& step : chapter) {
         step.play(player);
-        // Continue opens the screen played last, never a chapter card.
-        if (player.scene() == "Ep1_NewChapter") continue;
+        // Continue opens the screen played last, never a chapter card; after the
+        // ending the game has started afresh and there is nothing to continue.
+        if (player.scene() == "Ep1_NewChapter" || player.scene() == "FrontEnd_Credits") continue;
         if (step.quitAfter || quitAfterEveryStep) player.quitAndContinue();
       }
     }
