@@ -1,6 +1,7 @@
 // The inventory, element, HUD and scene families.
 #include "Tandril/Callbacks.h"
 
+#include "Tandril/AudioManager.h"
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
 #include "Tandril/Tandril.h"
@@ -96,7 +97,10 @@ void Callbacks::Inventory_AddItem(const ElementOrName& element, bool silent) {
     HUD_ShowInventoryItemIcon(id, Millis{2000}, Millis{1000});
     if (!item->onPickupDescription.empty()) HUD_ShowItemPickupText(item->onPickupDescription, Millis{2000});
   }
-  Audio_PlaySFX("itemPickup-" + id);
+  // The item's own pick-up sound, where the resource table has one: most items have
+  // none, and their silence is no missing file.
+  const std::string pickupSound = "itemPickup-" + id;
+  if (!services_.audio || services_.audio->getSound(resourceKey(pickupSound))) Audio_PlaySFX(pickupSound);
 }
 
 void Callbacks::Inventory_DeselectItem(bool force) {

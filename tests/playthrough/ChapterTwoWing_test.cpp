@@ -40,10 +40,7 @@ TEST(Playthrough, TheWingBehindTheLaserDoor) {
   for (const char* hint : {"The rings", "The crazy zone", "The boy", "The stars", "The rock wall"}) {
     EXPECT_TRUE(std::ranges::count(done, hint)) << hint << " not shown as done";
   }
-  // Every pick-up asks for a sound of its item's own; few items have one.
-  for (const auto& missing : state["missing"]) {
-    if (!missing.get<std::string>().starts_with("sound itemPickup-")) ADD_FAILURE() << "missing " << missing;
-  }
+  EXPECT_TRUE(state["missing"].empty()) << state["missing"];
 }
 
 }  // namespace

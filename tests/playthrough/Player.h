@@ -113,13 +113,9 @@ class Player : public episode::Session {
   }
 
   // Nothing the game asked for since it was opened was missing: every text,
-  // picture and sound was there. Every pick-up asks for a sound of its item's
-  // own; few items have one.
+  // picture and sound was there.
   void expectNothingMissing() {
-    for (const auto& missing : state()["missing"]) {
-      if (!missing.get<std::string>().starts_with("sound itemPickup-"))
-        ADD_FAILURE() << "missing " << missing;
-    }
+    for (const auto& missing : state()["missing"]) ADD_FAILURE() << "missing " << missing;
   }
 
   // Closes the window and chooses Continue: the game goes on where it was, with
