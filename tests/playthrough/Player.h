@@ -115,7 +115,8 @@ class Player : public episode::Session {
   // Nothing the game asked for since it was opened was missing: every text,
   // picture and sound was there.
   void expectNothingMissing() {
-    for (const auto& missing : state()["missing"]) ADD_FAILURE() << "missing " << missing;
+    const auto now = state();
+    for (const auto& missing : now["missing"]) ADD_FAILURE() << "missing " << missing;
   }
 
   // Closes the window and chooses Continue: the game goes on where it was, with
