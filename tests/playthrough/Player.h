@@ -217,9 +217,11 @@ void jigsaw(Player& player);
 void filesThroughTheGlasses(Player& player);
 // From corridor D back to it, holding the circuit board: the wiring and the library's keyboard.
 void libraryKeyboard(Player& player);
-// From the tablet's walking game's map to the chest and back to the tablet; with
-// the glasses held, by way of the west forest's sign.
+// From the tablet's walking game's map to the chest and back to the tablet; and,
+// holding the glasses, from the map to the west forest's sign and by the road
+// east back to the tablet.
 void walkingGame(Player& player);
+void signInTheForest(Player& player);
 // From corridor D back to it: the plan and the cupboard opened with its key for
 // the circuit board; the radio fitted with its dial and tuned; both together.
 void receptionCupboard(Player& player);
@@ -238,6 +240,8 @@ void logInAndReleaseTheDoor(Player& player);
 // From corridor C into the TV room, its clues, and on into the tablet's walking
 // game; and, back on the tablet from the walking game, out to corridor C.
 void tvRoom(Player& player);
+// From corridor C straight to the tablet and into its walking game.
+void backToTheTablet(Player& player);
 void leaveTvRoom(Player& player);
 // The waiting room: the arrival from chapter 2's card; the clocks and the case of
 // keys, which open the clock door; the three pin locks, which put out the laser;

@@ -26,6 +26,13 @@ void tvRoom(Player& p) {
   p.require(!p.flag("ep1_TvRoom_StaticStreamCreated"), "the television hisses on in the walking game");
 }
 
+void backToTheTablet(Player& p) {
+  p.enterRoom("tvRoomDoor", "Ep1_TvRoom");
+  p.go("hotspotTable", "Ep1_TvRoom_Table");
+  p.go("hotspotTablet", "Ep1_TvRoom_iPad_Desktop");
+  p.go("chain", "Ep1_ChainGame_Overview");
+}
+
 void leaveTvRoom(Player& p) {
   p.arrive("Ep1_TvRoom_iPad_Desktop");
   p.back("Ep1_TvRoom_Table");

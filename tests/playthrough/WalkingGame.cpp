@@ -1,6 +1,7 @@
 // The tablet's walking game, from its map to the chest and back to the tablet:
 // oil by the north forest's well, the lantern by the lake, the key in the house,
-// and down through four dark caves to the chest with the jigsaw's third piece.
+// and down through four dark caves to the chest with the jigsaw's third piece;
+// and, once the special glasses are found, back for the sign on a stone in the west forest.
 // The figure is walked by touching the screen where it should go.
 #include <cmath>
 #include <string>
@@ -61,15 +62,8 @@ void touchBanner(Player& p, double x, double y) {
 void walkingGame(Player& p) {
   p.arrive("Ep1_ChainGame_Overview");
 
-  // South-west into the forest; with the glasses, west to the sign on the stone
-  // first; then north to the well.
+  // South-west into the forest, then north to the well.
   leave(p, 50, 265, "Ep1_ChainGame_Forest_Entrance");
-  if (p.holds("ep1_SpecialGlassesRoom_Glasses")) {
-    walk(p, 80, 160);
-    leave(p, 20, 150, "Ep1_ChainGame_Forest_Left");
-    p.lookThroughTheGlasses("Ep1_ZodiacClueCRevealed");
-    leave(p, 460, 150, "Ep1_ChainGame_Forest_Entrance");
-  }
   leave(p, 150, 20, "Ep1_ChainGame_Forest_Top");
   find(p, 250, 102, "You found lantern oil!");
   p.require(p.holds("ep1_TVRoom_iPad_LanternFuel"), "no oil");
@@ -106,6 +100,19 @@ void walkingGame(Player& p) {
   p.require(!p.holds("ep1_TVRoom_iPad_Key"), "the key stayed after opening the chest");
   touchBanner(p, 240, 280);
   p.arrive("Ep1_TvRoom_iPad_Desktop");
+}
+
+void signInTheForest(Player& p) {
+  p.arrive("Ep1_ChainGame_Overview");
+  leave(p, 50, 265, "Ep1_ChainGame_Forest_Entrance");
+  walk(p, 80, 160);
+  leave(p, 20, 150, "Ep1_ChainGame_Forest_Left");
+  p.lookThroughTheGlasses("Ep1_ZodiacClueCRevealed");
+  leave(p, 460, 150, "Ep1_ChainGame_Forest_Entrance");
+  walk(p, 240, 160);
+  leave(p, 240, 300, "Ep1_ChainGame_Overview");
+  // The road east leads back to the tablet.
+  leave(p, 460, 200, "Ep1_TvRoom_iPad_Desktop");
 }
 
 }  // namespace playthrough

@@ -43,7 +43,23 @@ std::vector<Step> chapterOne() {
       {[](Player& p) {
         p.go("corridorD", "Ep1_CorridorD");
         receptionRadio(p);
+        // The pencil rubs the password out of the notepad; the terminal it opens
+        // releases the steel door, and the UV torch reads the wall behind it.
+        p.go("reception", "Ep1_Reception");
+        p.go("desk", "Ep1_Reception_Desk");
+        receptionNotepad(p);
+      }},
+      {receptionTerminal},
+      {[](Player& p) {
+        p.back("Ep1_Reception");
+        secretRoom(p);
         p.back("Ep1_CorridorC");
+      }},
+      // The tablet's walking game, down to the chest in the deepest cave.
+      {[](Player& p) {
+        tvRoom(p);
+        walkingGame(p);
+        leaveTvRoom(p);
       }},
       // The station's tune opens the nursery's drawer, with the key card in it.
       {nursery},
@@ -89,11 +105,12 @@ std::vector<Step> chapterTwo() {
         bookOfStones(p);
       }},
       {underTheBed},
+      // Back to the tablet: one sign stands on a stone of its forest.
       {[](Player& p) {
         p.back("Ep1_CorridorA");
         p.go("corridorC", "Ep1_CorridorC");
-        tvRoom(p);
-        walkingGame(p);
+        backToTheTablet(p);
+        signInTheForest(p);
         leaveTvRoom(p);
       }},
       {[](Player& p) {
@@ -106,15 +123,7 @@ std::vector<Step> chapterTwo() {
         p.go("reception", "Ep1_Reception");
         // The whiteboard's two clocks agree: the reception's is one of them.
         readTheReceptionClock(p);
-        p.go("desk", "Ep1_Reception_Desk");
-        receptionNotepad(p);
-      }},
-      {receptionTerminal},
-      {[](Player& p) {
-        p.back("Ep1_Reception");
-        secretRoom(p);
-      }},
-      {[](Player& p) {
+        p.back("Ep1_CorridorD");
         p.back("Ep1_CorridorC");
         p.back("Ep1_CorridorA");
         p.go("corridorB", "Ep1_CorridorB");
