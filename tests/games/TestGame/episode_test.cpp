@@ -295,6 +295,7 @@ TEST(EpisodeHookForms, TheOlderFormDiffersOnlyInBackdropTintAndTorchReach) {
     {
       harness::TempDir saves;
       Session web(saves, "final", "web", [&] { return brimvale::episodeOne(c.form); });
+      ASSERT_TRUE(web.rig);
       const auto documents = web.rig->app().directories().path("", platform::Directory::Documents);
       std::ofstream(documents / "mainMenuBack.jpg") << "x";
       std::ofstream(documents / "mainMenuBack.png") << "x";
@@ -304,6 +305,7 @@ TEST(EpisodeHookForms, TheOlderFormDiffersOnlyInBackdropTintAndTorchReach) {
     }
     harness::TempDir saves;
     Session tall(saves, "final", "tall-phone", [&] { return brimvale::episodeOne(c.form); });
+    ASSERT_TRUE(tall.rig);
     tall.run("jump Ep1_StartingRoom");
     tall.callbacks().Game_Prepare();
     tall.framework().tandril().engine().events().dispatch(tandril::GameStartedEvent{});
