@@ -143,15 +143,28 @@ class AlSource {
     alSourcei(id_, AL_BUFFER, 0);
   }
   // Starts at a frame of the first queued buffer, or holds there when paused.
-  void start(std::int64_t frame, bool paused) {
+  void start(std::int64_t frame) {
     alSourcei(id_, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
     alSourcePlay(id_);
-    if (paused) alSourcePause(id_);
+    if (paused_) alSourcePause(id_);
   }
+  void pause() {
+    context_->bind();
+    paused_ = true;
+    alSourcePause(id_);
+  }
+  void resume() {
+    context_->bind();
+    paused_ = false;
+    alSourcePlay(id_);
+  }
+  // Stopped without being paused: it has played all that was queued.
+  [[nodiscard]] bool ranDry() const { return !paused_ && get(AL_SOURCE_STATE) == AL_STOPPED; }
 
  private:
   std::shared_ptr<AlContext> context_;
   ALuint id_ = 0;
+  bool paused_ = false;
 };
 
 // A sound queued once per pass, a few passes ahead; for ever it simply loops.
@@ -167,20 +180,12 @@ class AlSoundVoice final : public Voice {
         toQueue_(start.passes) {
     source_.setGain(start.gain);
     queue();
-    source_.start(start.frame, false);
+    source_.start(start.frame);
   }
 
   void setGain(float gain) override { source_.setGain(gain); }
-  void pause(Millis) override {
-    source_.context().bind();
-    paused_ = true;
-    alSourcePause(source_.id());
-  }
-  void resume(Millis) override {
-    source_.context().bind();
-    paused_ = false;
-    alSourcePlay(source_.id());
-  }
+  void pause(Millis) override { source_.pause(); }
+  void resume(Millis) override { source_.resume(); }
   void seek(std::int64_t frame, Millis) override {
     source_.context().bind();
     unqueueProcessed();
@@ -188,16 +193,16 @@ class AlSoundVoice final : public Voice {
     queued_ = 0;
     source_.clear();
     queue();
-    source_.start(frame, paused_);
+    source_.start(frame);
   }
   bool advance(Millis) override {
     source_.context().bind();
     unqueueProcessed();
     queue();
-    if (paused_ || source_.get(AL_SOURCE_STATE) != AL_STOPPED) return false;
+    if (!source_.ranDry()) return false;
     if (queued_ == 0) return true;
     // Ran dry before it was fed again: carry on from the new buffers.
-    source_.start(0, false);
+    source_.start(0);
     return false;
   }
   std::int64_t position(Millis) override {
@@ -238,7 +243,6 @@ class AlSoundVoice final : public Voice {
   int ahead_;    // passes kept queued
   int toQueue_;  // passes not yet queued; -1 for ever
   int queued_ = 0;
-  bool paused_ = false;
 };
 
 // A stream decoded a piece at a time into a ring of buffers.
@@ -260,16 +264,8 @@ class AlStreamVoice final : public Voice {
   }
 
   void setGain(float gain) override { source_.setGain(gain); }
-  void pause(Millis) override {
-    source_.context().bind();
-    paused_ = true;
-    alSourcePause(source_.id());
-  }
-  void resume(Millis) override {
-    source_.context().bind();
-    paused_ = false;
-    alSourcePlay(source_.id());
-  }
+  void pause(Millis) override { source_.pause(); }
+  void resume(Millis) override { source_.resume(); }
   void seek(std::int64_t frame, Millis) override {
     source_.context().bind();
     restart(frame);
@@ -277,9 +273,9 @@ class AlStreamVoice final : public Voice {
   bool advance(Millis) override {
     source_.context().bind();
     refill();
-    if (paused_ || source_.get(AL_SOURCE_STATE) != AL_STOPPED) return false;
+    if (!source_.ranDry()) return false;
     if (queued_.empty()) return true;
-    source_.start(0, false);
+    source_.start(0);
     return false;
   }
   std::int64_t position(Millis) override {
@@ -312,7 +308,7 @@ class AlStreamVoice final : public Voice {
     cursor_ = frame;
     ended_ = false;
     refill();
-    source_.start(0, paused_);
+    source_.start(0);
   }
 
   // The passes left as heard, the decoder being ahead of the ear.
@@ -379,7 +375,6 @@ class AlStreamVoice final : public Voice {
   int passesLeft_;  // the current one included; -1 for ever
   std::int64_t cursor_ = 0;
   bool ended_ = false;
-  bool paused_ = false;
 };
 
 class AlMixer final : public Mixer {
