@@ -68,19 +68,25 @@ void InventoryView_Small::addButton(const ViewButton& button, double x, double y
   (previous ? previousHighlighted_ : nextHighlighted_) = lit;
 }
 
-void InventoryView_Small::buildBar() {
+const ViewData* InventoryView_Small::newBar(double x) {
   if (!viewData_) {
     buildFallbackBar();
-    return;
+    return nullptr;
   }
   const ViewData& d = *viewData_;
   auto bar = tandril().engine().display().newImage(game().gameFile(d.bar.image), d.bar.width, d.bar.height,
                                                    visual_.get());
-  bar->x = contentWidth / 2 - 68;
+  bar->x = x;
   bar->y = d.bar.height / 2;
   back_ = bar;
-  addButton(d.previousButton, d.previousButton.width / 1.5 - 1, bar->y, true);
-  addButton(d.nextButton, bar->x + d.bar.width / 2 - d.nextButton.width / 2 - 6, bar->y, false);
+  return viewData_;
+}
+
+void InventoryView_Small::buildBar() {
+  const ViewData* d = newBar(contentWidth / 2 - 68);
+  if (!d) return;
+  addButton(d->previousButton, d->previousButton.width / 1.5 - 1, back_->y, true);
+  addButton(d->nextButton, back_->x + d->bar.width / 2 - d->nextButton.width / 2 - 6, back_->y, false);
 }
 
 void InventoryView_Small::buildFallbackBar() {

@@ -101,6 +101,9 @@ class InventoryView_Small {
   virtual void onSelected(const ItemRef&) {}
   virtual void onDeselected() {}
   void buildFallbackBar();
+  // The view data's bar picture at x, its top at the view's top, kept as back_;
+  // without view data the drawn fallback bar instead, and null.
+  const ViewData* newBar(double x);
   void addButton(const ViewButton& button, double x, double y, bool previous);
   std::shared_ptr<Icon> createIcon(int slot, const ItemRef& item);
   void removeIcons();

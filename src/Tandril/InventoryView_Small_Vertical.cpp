@@ -26,19 +26,12 @@ void InventoryView_Small_Vertical::start() {
 }
 
 void InventoryView_Small_Vertical::buildBar() {
-  if (!viewData_) {
-    buildFallbackBar();
-    return;
-  }
-  const ViewData& d = *viewData_;
-  auto bar = tandril().engine().display().newImage(game().gameFile(d.bar.image), d.bar.width, d.bar.height,
-                                                   visual_.get());
-  bar->x = -20;
-  bar->y = d.bar.height / 2;
-  back_ = bar;
-  addButton(d.previousButton, bar->x + 1, bar->y - d.bar.height / 2 + d.previousButton.height / 2 + 5.5,
-            true);
-  addButton(d.nextButton, bar->x, bar->y + d.bar.height / 2 - d.nextButton.height / 2 - 5.8, false);
+  const ViewData* d = newBar(-20);
+  if (!d) return;
+  const double x = back_->x;
+  const double y = back_->y;
+  addButton(d->previousButton, x + 1, y - d->bar.height / 2 + d->previousButton.height / 2 + 5.5, true);
+  addButton(d->nextButton, x, y + d->bar.height / 2 - d->nextButton.height / 2 - 5.8, false);
 }
 
 void InventoryView_Small_Vertical::placeIcon(Icon& icon) {
