@@ -3,6 +3,7 @@
 // circuit board before the wiring can be mended.
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -95,16 +96,11 @@ class ThumbprintScanner final : public CorridorScreen {
       if (phase == platform::TouchPhase::Began) info("The scanner doesn't work without power", Millis{1000});
       return;
     }
-    platform::Stage& stage = tandril().engine().stage();
-    if (phase == platform::TouchPhase::Began) {
+    const Press::Step step = press_.feed(tandril().engine().stage(), e.getVisual(), phase, id);
+    if (step == Press::Step::Began) {
       startScanning();
-      stage.setFocus(e.getVisual(), id);
-      focused_ = true;
-    } else if ((phase == platform::TouchPhase::Ended && focused_) ||
-               phase == platform::TouchPhase::Cancelled) {
+    } else if (step == Press::Step::Completed) {
       stopScanning();
-      stage.setFocus(nullptr, id);
-      focused_ = false;
       tryToOpen();
     }
   }
@@ -139,7 +135,8 @@ class ThumbprintScanner final : public CorridorScreen {
   }
 
   int frames_ = 0;
-  bool scanning_ = false, complete_ = false, opening_ = false, focused_ = false;
+  bool scanning_ = false, complete_ = false, opening_ = false;
+  Press press_;
   tandril::Channel channel_;
 };
 

@@ -56,17 +56,9 @@ bool Block::hasExit(Exit exit) const {
 
 // Tiles turn on their own pictures, whatever the input lock says.
 void Block::touch(const platform::TouchEvent& e) {
+  // Touches come from the stage, so a touched tile is on it.
   platform::Stage* stage = visual_->stage();
-  if (e.phase == platform::TouchPhase::Began) {
-    focused_ = true;
-    if (stage) stage->setFocus(visual_, e.id);
-    return;
-  }
-  if (!((e.phase == platform::TouchPhase::Ended && focused_) || e.phase == platform::TouchPhase::Cancelled))
-    return;
-  focused_ = false;
-  if (stage) stage->setFocus(nullptr, e.id);
-  rotate();
+  if (stage && press_.feed(*stage, visual_, e.phase, e.id) == Press::Step::Completed) rotate();
 }
 
 void Block::rotate() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Group.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Sprite.h"
@@ -79,7 +80,7 @@ class Block {
   std::shared_ptr<platform::Sprite> highlight_;
   std::optional<Exit> overrideExit_;
   std::optional<PowerPoint> powerPoint_;
-  bool focused_ = false;
+  Press press_;
   platform::Subscription touch_;
 };
 

@@ -4,6 +4,7 @@
 #include "Tandril/Scene.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -65,16 +66,8 @@ class CrazyZone final : public EpisodeScreen {
     bookImage_ = drawPicture("scenes/episode1/crazyZone/bookClose.jpg", 482, 361);
     if (!bookImage_) return;
     bookTouch_ = bookImage_->onTouch([this](const platform::TouchEvent& t) {
-      platform::Stage& stage = tandril().engine().stage();
-      if (t.phase == platform::TouchPhase::Began) {
-        stage.setFocus(bookImage_, t.id);
-        focused_ = true;
-      } else if ((t.phase == platform::TouchPhase::Ended && focused_) ||
-                 t.phase == platform::TouchPhase::Cancelled) {
-        focused_ = false;
-        stage.setFocus(nullptr, t.id);
+      if (press_.feed(tandril().engine().stage(), bookImage_, t.phase, t.id) == Press::Step::Completed)
         closeBook();
-      }
       return true;
     });
   }
@@ -93,7 +86,7 @@ class CrazyZone final : public EpisodeScreen {
 
   std::shared_ptr<platform::Picture> bookImage_;
   platform::Subscription bookTouch_;
-  bool focused_ = false;
+  Press press_;
 };
 
 }  // namespace

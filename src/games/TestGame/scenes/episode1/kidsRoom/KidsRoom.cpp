@@ -2,6 +2,7 @@
 // drawer the music box unlocks, and the table with its picture book.
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -127,17 +128,10 @@ class PictureBook final : public NurseryScreen {
     if (page_) page_->removeSelf();
     page_ = drawPicture("scenes/episode1/kidsRoom/table/book/page" + std::to_string(n) + ".jpg", 480, 360);
     current_ = n;
-    began_ = false;
+    press_ = {};
     touch_ = page_->onTouch([this](const platform::TouchEvent& e) {
-      platform::Stage& stage = tandril().engine().stage();
-      if (e.phase == platform::TouchPhase::Began) {
-        began_ = true;
-        stage.setFocus(page_, e.id);
-      } else if ((e.phase == platform::TouchPhase::Ended && began_) ||
-                 e.phase == platform::TouchPhase::Cancelled) {
-        stage.setFocus(nullptr, e.id);
+      if (press_.feed(tandril().engine().stage(), page_, e.phase, e.id) == Press::Step::Completed)
         after(Millis{0}, [this] { showPage(current_ % 4 + 1); });
-      }
       return true;
     });
   }
@@ -151,7 +145,7 @@ class PictureBook final : public NurseryScreen {
   std::shared_ptr<platform::Picture> page_;
   platform::Subscription touch_;
   int current_ = 1;
-  bool began_ = false;
+  Press press_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Tandril/Framework.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/display/Shapes.h"
@@ -29,30 +30,6 @@ constexpr auto desktopKey = "Ep1_Offices_ComputerDesk_ComputerScreen_Desktop";
 constexpr auto keyboardItem = "ep1_Library_ComputerKeyboard";
 constexpr auto keyboardPlaced = "Ep1_Offices_ComputerDesk_KeyboardPlaced";
 constexpr auto ibdbVisited = "Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_TheAnswer_IBDBPageVisited";
-
-// A touch that begins on the element and ends on it (or is cancelled) acts.
-class Clicks {
- public:
-  // True when the touch completes a click on `e`.
-  bool completes(tandril::Tandril& t, tandril::SceneElement& e, platform::TouchPhase phase, std::int64_t id) {
-    platform::Stage& stage = t.engine().stage();
-    if (phase == platform::TouchPhase::Began) {
-      stage.setFocus(e.getVisual(), id);
-      focus_ = &e;
-      return false;
-    }
-    if (!((phase == platform::TouchPhase::Ended && focus_ == &e) ||
-          phase == platform::TouchPhase::Cancelled)) {
-      return false;
-    }
-    stage.setFocus(nullptr, id);
-    focus_ = nullptr;
-    return true;
-  }
-
- private:
-  tandril::SceneElement* focus_ = nullptr;
-};
 
 class SearchPage final : public EpisodeScreen {
  public:
@@ -106,7 +83,8 @@ class SearchPage final : public EpisodeScreen {
   void onSceneElementTouch(tandril::SceneElement& e, platform::TouchPhase phase, double, double,
                            std::int64_t id, platform::DisplayObject*) override {
     if (e.name != "noKeyboard" || !dialogShown_) return;
-    if (!dialog_.completes(tandril(), e, phase, id)) return;
+    if (dialog_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e) != Press::Step::Completed)
+      return;
     dialogShown_ = false;
     setDialog(0);
     play("genericDoubleClick");
@@ -198,7 +176,7 @@ class SearchPage final : public EpisodeScreen {
   std::shared_ptr<platform::RectShape> backing_;
   std::function<void(const std::string&)> submit_;
   std::vector<platform::Subscription> listeners_;
-  Clicks dialog_;
+  Press dialog_;
   bool dialogShown_ = false;
   int overlaysOpen_ = 0;
 };
@@ -211,14 +189,15 @@ class NotFound final : public EpisodeScreen {
                            std::int64_t id, platform::DisplayObject*) override {
     if (e.name != "didYouMeanHotspot") return;
     if (phase == platform::TouchPhase::Began) e.alpha = 1;
-    if (!clicks_.completes(tandril(), e, phase, id)) return;
+    if (clicks_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e) != Press::Step::Completed)
+      return;
     e.alpha = 0.01;
     play("genericDoubleClick");
     changeScene(searchKey);
   }
 
  private:
-  Clicks clicks_;
+  Press clicks_;
 };
 
 class TheAnswer final : public EpisodeScreen {
@@ -239,7 +218,8 @@ class TheAnswer final : public EpisodeScreen {
       if (first) setAlpha("answRed", 1);
       if (second) setAlpha("ibdbRed", 1);
     }
-    if (!clicks_.completes(tandril(), e, phase, id)) return;
+    if (clicks_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e) != Press::Step::Completed)
+      return;
     play("genericDoubleClick");
     if (first) {
       setAlpha("answRed", 0.01);
@@ -254,7 +234,7 @@ class TheAnswer final : public EpisodeScreen {
   void setAlpha(const char* name, double alpha) const {
     if (tandril::SceneElement* e = element(name)) e->alpha = alpha;
   }
-  Clicks clicks_;
+  Press clicks_;
 };
 
 class LinkedPage final : public EpisodeScreen {

@@ -7,6 +7,7 @@
 #include "games/TestGame/Events.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Stage.h"
 
@@ -34,14 +35,7 @@ class HeldUp {
   HeldUp(tandril::Tandril& tandril, platform::GroupRef view, std::function<void()> onClose)
       : stage_(tandril.engine().stage()), view_(std::move(view)) {
     touch_ = view_->onTouch([this, onClose = std::move(onClose)](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Began) {
-        began_ = true;
-        stage_.setFocus(view_, e.id);
-      } else if ((e.phase == platform::TouchPhase::Ended && began_) ||
-                 e.phase == platform::TouchPhase::Cancelled) {
-        stage_.setFocus(nullptr, e.id);
-        onClose();
-      }
+      if (press_.feed(stage_, view_, e.phase, e.id) == Press::Step::Completed) onClose();
       return true;
     });
   }
@@ -53,7 +47,7 @@ class HeldUp {
   platform::Stage& stage_;
   platform::GroupRef view_;
   platform::Subscription touch_;
-  bool began_ = false;
+  Press press_;
 };
 
 class PatientRoom1 final : public EpisodeScreen {

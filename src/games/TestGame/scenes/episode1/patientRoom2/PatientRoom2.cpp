@@ -7,6 +7,7 @@
 #include "Tandril/Tandril.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -107,7 +108,6 @@ class LockBox final : public EpisodeScreen {
     std::shared_ptr<platform::Picture> picture;
     const DialSpec* spec = nullptr;
     int rotationIndex = 0;  // 0 to 2
-    bool began = false;
     platform::Subscription touch;
   };
 
@@ -141,17 +141,8 @@ class LockBox final : public EpisodeScreen {
   static double angle(const Dial& dial) { return dial.spec->angles[dial.rotationIndex]; }
 
   void touchDial(Dial& dial, const platform::TouchEvent& e) {
-    platform::Stage& stage = tandril().engine().stage();
-    if (e.phase == platform::TouchPhase::Began) {
-      dial.began = true;
-      stage.setFocus(dial.picture, e.id);
+    if (press_.feed(tandril().engine().stage(), dial.picture, e.phase, e.id, &dial) != Press::Step::Completed)
       return;
-    }
-    const bool ends =
-        (e.phase == platform::TouchPhase::Ended && dial.began) || e.phase == platform::TouchPhase::Cancelled;
-    if (!ends) return;
-    dial.began = false;
-    stage.setFocus(nullptr, e.id);
     if (completed_) return;
     rotateCircle(dial);
     if (verifyCircleRotations()) onPuzzleComplete();
@@ -193,6 +184,7 @@ class LockBox final : public EpisodeScreen {
 
   std::array<Dial, 4> dials_;
   bool completed_ = false;
+  Press press_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -145,7 +146,6 @@ class Shelf final : public EpisodeScreen {
   struct Book {
     int index = 0;
     bool canBeSlid = true;
-    bool began = false;
     platform::GroupRef group;
     std::shared_ptr<platform::Picture> picture, shadow;
     platform::TweenHandle scale, fade;
@@ -163,18 +163,8 @@ class Shelf final : public EpisodeScreen {
   }
 
   void touch(Book& book, const platform::TouchEvent& e) {
-    platform::Stage& stage = tandril().engine().stage();
-    if (e.phase == platform::TouchPhase::Began) {
-      book.began = true;
-      stage.setFocus(book.group, e.id);
+    if (press_.feed(tandril().engine().stage(), book.group, e.phase, e.id, &book) != Press::Step::Completed)
       return;
-    }
-    if (!((e.phase == platform::TouchPhase::Ended && book.began) ||
-          e.phase == platform::TouchPhase::Cancelled)) {
-      return;
-    }
-    book.began = false;
-    stage.setFocus(nullptr, e.id);
     if (isMissingBook(book)) {
       if (flag(bookReplaced)) {
         info("Ep1_PatientRoom3_BookWontMove", Millis{1000});
@@ -261,6 +251,7 @@ class Shelf final : public EpisodeScreen {
 
   int shelf_ = 1;
   std::array<Book, 7> books_;
+  Press press_;
   std::vector<std::shared_ptr<platform::Picture>> pictures_;
 };
 

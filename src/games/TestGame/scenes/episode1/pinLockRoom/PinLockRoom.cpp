@@ -12,6 +12,7 @@
 #include "Tandril/Tandril.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
@@ -130,20 +131,13 @@ class Keypad final : public EpisodeScreen {
   void onSceneElementTouch(tandril::SceneElement& e, platform::TouchPhase phase, double, double,
                            std::int64_t id, platform::DisplayObject*) override {
     if (!e.hasComponent("button") && e.name != "clear" && e.name != "submit") return;
-    platform::Stage& stage = tandril().engine().stage();
-    if (phase == platform::TouchPhase::Began) {
-      focused_ = &e;
-      stage.setFocus(e.getVisual(), id);
+    const Press::Step step = press_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e);
+    if (step == Press::Step::Began) {
       createButtonOverlay(e);
-      return;
+    } else if (step == Press::Step::Completed) {
+      play("keypad");
+      removeButtonOverlay();
     }
-    const bool ends =
-        (phase == platform::TouchPhase::Ended && focused_ == &e) || phase == platform::TouchPhase::Cancelled;
-    if (!ends) return;
-    play("keypad");
-    focused_ = nullptr;
-    stage.setFocus(nullptr, id);
-    removeButtonOverlay();
   }
 
   void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
@@ -258,7 +252,7 @@ class Keypad final : public EpisodeScreen {
   const Lock* lock_ = nullptr;
   std::string entry_;
   std::size_t presses_ = 0;
-  tandril::SceneElement* focused_ = nullptr;
+  Press press_;
   std::shared_ptr<platform::Picture> keypad_, letter_, highlight_;
   std::shared_ptr<platform::Text> digitText_;
 };

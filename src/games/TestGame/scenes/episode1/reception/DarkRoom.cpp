@@ -9,6 +9,7 @@
 #include "fmt/format.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
 
@@ -83,16 +84,8 @@ class DarkRoom final : public EpisodeScreen {
   void onSceneElementTouch(tandril::SceneElement& e, platform::TouchPhase phase, double, double,
                            std::int64_t id, platform::DisplayObject*) override {
     if (!e.hasComponent("door")) return;
-    platform::Stage& stage = tandril().engine().stage();
-    if (phase == platform::TouchPhase::Began) {
-      stage.setFocus(e.getVisual(), id);
-      focus_ = &e;
+    if (press_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e) != Press::Step::Completed)
       return;
-    }
-    if (!((phase == platform::TouchPhase::Ended && focus_ == &e) || phase == platform::TouchPhase::Cancelled))
-      return;
-    stage.setFocus(nullptr, id);
-    focus_ = nullptr;
     if (flag(answeredFlag)) return;
     const int door = tandril::Value(e.name).asInt(0);
     door == riddles[riddle_ - 1].door ? rightDoor() : wrongDoor();
@@ -343,7 +336,7 @@ class DarkRoom final : public EpisodeScreen {
   tandril::Channel projector_;
   std::vector<platform::TweenHandle> flickerTweens_;
   platform::TweenHandle riddleFlickerTween_;
-  tandril::SceneElement* focus_ = nullptr;
+  Press press_;
 };
 
 class Dreamatorium final : public EpisodeScreen {

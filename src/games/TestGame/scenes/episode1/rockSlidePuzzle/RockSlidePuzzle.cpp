@@ -15,6 +15,7 @@
 #include "games/TestGame/Events.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "games/TestGame/scenes/episode1/rockSlidePuzzle/RockWall.h"
 #include "platform/display/Display.h"
 #include "platform/display/Sprite.h"
@@ -123,20 +124,14 @@ class RockSlidePuzzle final : public EpisodeScreen {
   void onSceneElementTouch(tandril::SceneElement& e, platform::TouchPhase phase, double, double,
                            std::int64_t id, platform::DisplayObject*) override {
     if (flag(solvedFlag) || e.name != "button" || sliding_) return;
-    platform::Stage& stage = tandril().engine().stage();
-    if (phase == platform::TouchPhase::Began) {
-      stage.setFocus(e.getVisual(), id);
-      pressed_ = &e;
+    const Press::Step step = press_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e);
+    if (step == Press::Step::Began) {
       e.hideComponent("default");
       showOnTop(e, "over");
       return;
     }
-    if (!((phase == platform::TouchPhase::Ended && pressed_ == &e) ||
-          phase == platform::TouchPhase::Cancelled))
-      return;
+    if (step != Press::Step::Completed) return;
     play("rockSlidePuzzleButton");
-    stage.setFocus(nullptr, id);
-    pressed_ = nullptr;
     const Direction direction = parseDirection(e.field("direction").asString(""));
     if (const tandril::Value row = e.field("row"); row.isNumber()) {
       slideRow(row.asInt(0), direction);
@@ -413,7 +408,7 @@ class RockSlidePuzzle final : public EpisodeScreen {
   std::vector<std::unique_ptr<Tile>> blocks_;
   std::vector<platform::GroupRef> drops_;
   tandril::SceneElement* overlay_ = nullptr;
-  tandril::SceneElement* pressed_ = nullptr;
+  Press press_;
   std::vector<platform::Subscription> listening_;
   bool sliding_ = false;
   bool cameraTaken_ = false;

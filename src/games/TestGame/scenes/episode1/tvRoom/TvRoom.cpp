@@ -10,6 +10,7 @@
 #include "games/TestGame/config/Items.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/Press.h"
 #include "games/TestGame/scenes/episode1/TvStatic.h"
 #include "games/TestGame/scenes/episode1/tvRoom/TabletLinks.h"
 #include "platform/display/Stage.h"
@@ -123,17 +124,13 @@ class Desktop final : public TvScreen {
   void onSceneElementTouch(tandril::SceneElement& e, TouchPhase phase, double, double, std::int64_t id,
                            platform::DisplayObject*) override {
     if (&e.scene() != &scene() || !e.getComponent("icon")) return;
-    platform::Stage& stage = tandril().engine().stage();
-    if (phase == TouchPhase::Began) {
-      stage.setFocus(e.getVisual(), id);
-      focus_ = &e;
+    const Press::Step step = press_.feed(tandril().engine().stage(), e.getVisual(), phase, id, &e);
+    if (step == Press::Step::Began) {
       e.alpha = 1;
       return;
     }
-    if (!((phase == TouchPhase::Ended && focus_ == &e) || phase == TouchPhase::Cancelled)) return;
+    if (step != Press::Step::Completed) return;
     play("genericClick");
-    stage.setFocus(nullptr, id);
-    focus_ = nullptr;
     e.alpha = 0.01;
     act(e.name);
   }
@@ -179,7 +176,7 @@ class Desktop final : public TvScreen {
     return tablet::mailLink(tandril().tables().appData, tandril().tables().buildData);
   }
 
-  tandril::SceneElement* focus_ = nullptr;
+  Press press_;
 };
 
 }  // namespace
