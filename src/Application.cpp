@@ -29,10 +29,10 @@ bool isDataFolder(const std::filesystem::path& p) {
 
 std::optional<std::filesystem::path> findDataFolder() {
   const auto here = programFolder();
-  // Beside an unpacked game, above a build folder (build/release/brimvale), or where
-  // an installation puts it.
-  for (const auto& candidate : {here / "data", here.parent_path().parent_path() / "data",
-                                here.parent_path() / "share" / "brimvale" / "data"}) {
+  // Beside an unpacked game, where an installation puts it (relative to the program, so that
+  // the installed tree can move), or above a build folder (build/release/brimvale).
+  for (const auto& candidate :
+       {here / "data", here / BRIMVALE_DATA_FROM_PROGRAM, here.parent_path().parent_path() / "data"}) {
     if (isDataFolder(candidate)) return std::filesystem::weakly_canonical(candidate);
   }
   return std::nullopt;

@@ -11,7 +11,7 @@ from .context import Context
 from .deps import povray_inputs, svg_inputs
 from .grade import apply_grade, grade_file
 from .manifest import ManifestError, Row
-from .pictures import assert_not_blank, at3x, content_size, variants, write_variants
+from .pictures import assert_not_blank, at3x, content_size, encoding, variants, write_variants
 from .povray import Shot, render, search_path
 from .tools import BuildError, magick_value, run
 
@@ -152,6 +152,34 @@ def rasterise(svg: Path, output: Path, width: int, height: int, element: str | N
     assert_not_blank(output)
 
 
+class Icon(Kind):
+    """The program's icon, square flat art rendered straight at each size a desktop asks for, so that the
+    small ones stay sharp: `brimvale.png icon icon.svg sizes=16,32,48` makes 16x16/brimvale.png and so on
+    beside the row's folder. Icons have no @3x: each size is its own file."""
+
+    code = ("deps.py", "pictures.py")
+
+    def sizes(self, row: Row) -> list[int]:
+        try:
+            return [int(v) for v in row.option("sizes").split(",")]
+        except ValueError:
+            raise ManifestError(f"{row.where}: sizes must be whole numbers, such as 16,32,48") from None
+
+    def inputs(self, row, ctx):
+        return svg_inputs(ctx.root / source(row))
+
+    def outputs(self, row, ctx):
+        return [ctx.place(row.output.parent / f"{n}x{n}" / row.output.name) for n in self.sizes(row)]
+
+    def make(self, row, ctx):
+        for n, target in zip(self.sizes(row), self.outputs(row, ctx)):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            raw = ctx.scratch(row.output, f".{n}.png")
+            rasterise(ctx.root / source(row), raw, n, n, None)
+            run(["convert", raw, *encoding(target), target])
+        return ", ".join(f"{n}x{n}" for n in self.sizes(row))
+
+
 class Texture(Kind):
     """A picture for a model's image map, made once at one size and kept out of data/:
     `art/.work/textures/plaster.png texture kit/textures/plaster.svg size=1024x1024`."""
@@ -289,7 +317,7 @@ class Music(Kind):
 
 
 KINDS: dict[str, Kind] = {
-    "view": View(), "layer": Layer(), "svg": Svg(), "texture": Texture(),
+    "view": View(), "layer": Layer(), "svg": Svg(), "icon": Icon(), "texture": Texture(),
     "magick": Magick(), "sheet": Sheet(), "pixels": Pixels(), "sound": Sound(), "music": Music(),
 }
 

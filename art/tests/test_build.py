@@ -106,6 +106,19 @@ class Pipeline(unittest.TestCase):
                                  "strip.png": "96x64", "strip@3x.png": "288x192",
                                  "tall.png": "48x36", "tall@3x.png": "144x108"})
 
+    def test_an_icon_is_one_square_file_for_each_size_and_no_3x(self):
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        disc = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64"><circle cx="32" cy="32" r="28" fill="#c0a060"/></svg>'
+        self.write("art/flat/icon.svg", disc)
+        row = "@out data/icons\ngame.png icon art/flat/icon.svg sizes=16,48\n"
+        self.assertIn("made", self.make(row)[0])
+        made = sorted(str(p.relative_to(self.root / "data/icons")) for p in (self.root / "data/icons").rglob("*.png"))
+        self.assertEqual(made, ["16x16/game.png", "48x48/game.png"])
+        self.assertEqual(magick_value(self.root / "data/icons/16x16/game.png", "%wx%h"), "16x16")
+        # The corners stay transparent: the desktop draws the icon over its own background.
+        self.assertEqual(magick_value(self.root / "data/icons/48x48/game.png", "%[fx:p{0,0}.a]"), "0")
+        self.assertEqual(self.make(row), [], "an unchanged icon is remade")
+
     def test_pixel_art_keeps_sharp_square_pixels_and_follows_its_modules(self):
         self.ctx = Context(self.root, draft=False, jobs=2)
         colours = self.write("art/pix/colours.py", "LEFT, RIGHT = b'\\x20\\x40\\x60\\xff', b'\\xc0\\xa0\\x60\\xff'\n")
