@@ -19,30 +19,49 @@ std::unique_ptr<GameRig> GameRig::create(const GameRigOptions& options, std::str
   rig->app_ = brimvale::Application::create(o, {*rig->clock_, options.seed, platform::AudioBackend::Loopback},
                                             error, options.game ? options.game() : std::nullopt);
   if (!rig->app_) return nullptr;
+  rig->frameTimes_ = options.frameTimes;
+  if (rig->frameTimes_) {
+    const auto& screen = rig->engine().display().screen();
+    const auto [w, h] = options.size.value_or(std::pair{screen.pixelWidth, screen.pixelHeight});
+    rig->engine().display().renderer().setOutputSize(w, h);
+  }
   return rig;
+}
+
+void GameRig::input() {
+  if (frameTimes_) inputAt_ = std::chrono::steady_clock::now();
 }
 
 void GameRig::wait(platform::Millis time) {
   auto& e = engine();
   const platform::Millis end = clock_->now() + time;
   while (clock_->now() + platform::Millis{1e-6} < end) {
+    const auto start = inputAt_.value_or(std::chrono::steady_clock::now());
+    inputAt_.reset();
     clock_->advance(std::min(e.frameLength(), end - clock_->now()));
     e.step();
+    if (frameTimes_) {
+      e.display().renderer().frame();
+      frameTimes_(std::chrono::steady_clock::now() - start);
+    }
   }
 }
 
 // Each mouse action is followed by a frame, as a real one would be.
 void GameRig::down(platform::Point p, std::optional<std::int64_t> finger) {
+  input();
   engine().pointer().press(p, finger);
   wait(engine().frameLength());
 }
 
 void GameRig::move(platform::Point p, std::optional<std::int64_t> finger) {
+  input();
   engine().pointer().move(p, finger);
   wait(engine().frameLength());
 }
 
 void GameRig::up(platform::Point p, std::optional<std::int64_t> finger) {
+  input();
   engine().pointer().release(p, finger);
   wait(engine().frameLength());
 }
@@ -53,11 +72,13 @@ void GameRig::tap(platform::Point p) {
 }
 
 void GameRig::type(const std::string& text) {
+  input();
   engine().stage().dispatchText({text});
   wait(engine().frameLength());
 }
 
 void GameRig::key(const std::string& name) {
+  input();
   engine().stage().dispatchKey({name, platform::KeyPhase::Down});
   engine().stage().dispatchKey({name, platform::KeyPhase::Up});
   wait(engine().frameLength());

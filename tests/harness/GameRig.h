@@ -4,6 +4,7 @@
 // renderer.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,8 @@
 
 namespace harness {
 
+using FrameTimes = std::function<void(std::chrono::duration<double, std::milli>)>;
+
 struct GameRigOptions {
   std::filesystem::path saveDir;
   std::optional<std::filesystem::path> dataDir;
@@ -23,6 +26,9 @@ struct GameRigOptions {
   std::uint64_t seed = 1;
   // The game to load; without one, the platform runs alone.
   std::function<std::optional<tandril::GameDefinition>()> game;
+  // For benchmarks: when set, every frame is also drawn, as the window draws it, and
+  // the real time it took, with the input handled just before it, is told here.
+  FrameTimes frameTimes;
 };
 
 class GameRig {
@@ -55,6 +61,10 @@ class GameRig {
   std::unique_ptr<platform::VirtualClock> clock_;
   std::unique_ptr<brimvale::Application> app_;
   std::optional<std::pair<int, int>> size_;
+  FrameTimes frameTimes_;
+  // When the input that the next frame follows was handed in.
+  std::optional<std::chrono::steady_clock::time_point> inputAt_;
+  void input();
 };
 
 }  // namespace harness

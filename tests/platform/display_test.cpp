@@ -170,6 +170,23 @@ TEST(Display, TheRendererRepaintsOnlyWhatChanged) {
     EXPECT_FALSE(renderer.frame());
   }
   EXPECT_EQ(renderer.framesDrawn, before);
+  // Two things raised in turn every frame, as the HUD and the brightness are, end in
+  // the order they were drawn in: no change either.
+  auto cover = rig.display().newRect(480, 320);
+  cover->anchorX = cover->anchorY = 0;
+  cover->setFillColor({0, 0, 0, 0.3});
+  ASSERT_TRUE(renderer.frame());
+  const auto raised = renderer.framesDrawn;
+  for (int i = 0; i < 5; ++i) {
+    mover->toFront();
+    cover->toFront();
+    EXPECT_FALSE(renderer.frame());
+  }
+  EXPECT_EQ(renderer.framesDrawn, raised);
+  // An order that did change is drawn: the mover now lies over the cover.
+  mover->toFront();
+  ASSERT_TRUE(renderer.frame());
+  EXPECT_TRUE(near(renderer.output().pixel(200, 200), white));
   mover->x = 110;
   const auto area = renderer.frame();
   ASSERT_TRUE(area);

@@ -58,7 +58,7 @@ void Group::moveChild(DisplayObject* child, bool front) {
   const std::size_t at = indexOf(child);
   if (at == children_.size()) return;
   const std::size_t want = front ? children_.size() - 1 : 0;
-  if (at == want) return;  // the framework raises the same things every frame: free
+  if (at == want) return;
   DisplayRef keep = children_[at];
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(at));
   if (front) {
@@ -66,7 +66,6 @@ void Group::moveChild(DisplayObject* child, bool front) {
   } else {
     children_.insert(children_.begin(), keep);
   }
-  keep->drawnState.signature = 0;
 }
 
 void Group::forget(DisplayObject* child) {

@@ -146,9 +146,15 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
     auto& g = static_cast<Group&>(o);
     // A group's own signature covers its order among siblings and its mask: when
     // either changes, everything in it is repainted.
+    // The order is compared as it stands, not by whether something was raised: the
+    // framework raises the HUD and then the brightness above it on every frame, and
+    // an order that came back to where it was costs nothing.
+    std::uint64_t order = 0xcbf29ce484222325ULL;
+    for (const auto& c : g.children())
+      order = (order ^ reinterpret_cast<std::uintptr_t>(c.get())) * 0x100000001b3ULL;
     const std::uint64_t sig =
-        signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0);
-    const bool regroup = force || drawn.signature == 0 || sig != drawn.signature;
+        signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0) ^ order;
+    const bool regroup = force || drawn.signature == 0 || (sig | 1) != drawn.signature;
     drawn.signature = sig | 1;
     for (const auto& c : g.children()) damage = damage.united(markChanges(*c, m, a, shown, regroup));
     return damage;

@@ -73,6 +73,7 @@ struct Window::Impl {
   };
   std::map<SDL_JoystickID, Pad> pads;
   bool needsPresent = true;
+  bool presented = false;
 
   explicit Impl(Engine& e) : engine(e) {}
 
@@ -126,6 +127,11 @@ struct Window::Impl {
     SDL_RenderCopy(renderer, texture, nullptr, &dest);
     SDL_RenderPresent(renderer);
     needsPresent = false;
+    if (!presented) {
+      // The moment the player first sees the game; the start-up benchmark reads it.
+      presented = true;
+      platform::log::info("First frame shown {:.0f} ms after start", engine.clock().now().count());
+    }
   }
 
   // Window points to content units, through HiDPI and the letterbox.

@@ -30,8 +30,12 @@ struct Session {
   using GameMaker = std::function<tandril::GameDefinition()>;
   explicit Session(
       const harness::TempDir& saves, const char* mode = "final", const char* device = "desktop",
-      GameMaker make = [] { return brimvale::episodeOne(); })
-      : saveDir_(saves.path()), mode_(mode), device_(device), make_(std::move(make)) {
+      GameMaker make = [] { return brimvale::episodeOne(); }, harness::FrameTimes frameTimes = {})
+      : saveDir_(saves.path()),
+        mode_(mode),
+        device_(device),
+        make_(std::move(make)),
+        frameTimes_(std::move(frameTimes)) {
     open();
   }
 
@@ -135,7 +139,8 @@ struct Session {
                                           auto game = make();
                                           game.tables.buildData["Mode"] = mode;
                                           return game;
-                                        }},
+                                        },
+                                    .frameTimes = frameTimes_},
                                    error);
     EXPECT_TRUE(rig) << error;
     if (rig) commands = std::make_unique<driver::Commands>(*rig);
@@ -145,6 +150,7 @@ struct Session {
   std::string mode_;
   std::string device_;
   GameMaker make_;
+  harness::FrameTimes frameTimes_;
 };
 
 inline bool contains(const ordered_json& list, const std::string& what) {
