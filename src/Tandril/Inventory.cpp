@@ -121,9 +121,13 @@ void Inventory::init() {
     if (auto sheet = sheets->getImageSheet(iconSheetName_)) sheet_ = std::move(*sheet);
   }
   if (box_ == nullptr) return;
-  for (const auto& item : std::vector<ItemRef>(table_)) {
-    const auto stored = box_->retrieve(item->id);
-    if (stored && !stored->is_null() && *stored != false) addItem(item->id, true);
+  // The box is written in the order the items were taken and keeps that order, so
+  // the bar comes back as the player left it. An id the table no longer has adds
+  // nothing.
+  const BoxItems stored = box_->getItems();
+  if (!stored.is_object()) return;
+  for (const auto& [id, value] : stored.items()) {
+    if (!value.is_null() && value != false) addItem(id, true);
   }
 }
 

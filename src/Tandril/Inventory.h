@@ -2,7 +2,7 @@
 // held and in which order, which one is selected for use, which one to select when
 // the inventory is next shown, and the bar that shows them. The game makes a new
 // one on every game start; the held items are kept in the save box
-// "inventory<number>", one id to true each, in no order.
+// "inventory<number>", one id to true each, in the order they were taken.
 #pragma once
 
 #include <map>
@@ -55,7 +55,7 @@ class Inventory final : public InventoryInterface {
   Inventory(const Inventory&) = delete;
   Inventory& operator=(const Inventory&) = delete;
 
-  // The icon sheet fetched; the saved items added back, in the table's order.
+  // The icon sheet fetched; the saved items added back, in the order they were taken.
   void init();
   // Ends what it started, when replaced: its bar, its pending additions, its
   // listening. The game frees it after the dispatch.

@@ -7,20 +7,21 @@
 namespace wisket {
 
 namespace {
-nlohmann::json storedForm(const nlohmann::json& v) {
+template <typename Json>
+Json storedForm(const Json& v) {
   if (v.is_object()) {
-    if (v.empty()) return nlohmann::json::array();
-    nlohmann::json out = nlohmann::json::object();
+    if (v.empty()) return Json::array();
+    Json out = Json::object();
     for (const auto& [key, item] : v.items()) out[key] = storedForm(item);
     return out;
   }
   if (v.is_array()) {
-    nlohmann::json out = nlohmann::json::array();
+    Json out = Json::array();
     for (const auto& item : v) out.push_back(storedForm(item));
     return out;
   }
   if (v.is_number_float()) {
-    const double d = v.get<double>();
+    const double d = v.template get<double>();
     constexpr double exact = 9007199254740992.0;  // 2^53: beyond it doubles skip whole numbers
     if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) <= exact) return static_cast<std::int64_t>(d);
   }
@@ -32,8 +33,18 @@ std::string toStoredText(const nlohmann::json& value) {
   return storedForm(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+std::string toStoredText(const nlohmann::ordered_json& value) {
+  return storedForm(value).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 std::optional<nlohmann::json> parseJson(std::string_view text) {
   auto v = nlohmann::json::parse(text, nullptr, false);
+  if (v.is_discarded()) return std::nullopt;
+  return v;
+}
+
+std::optional<nlohmann::ordered_json> parseOrderedJson(std::string_view text) {
+  auto v = nlohmann::ordered_json::parse(text, nullptr, false);
   if (v.is_discarded()) return std::nullopt;
   return v;
 }

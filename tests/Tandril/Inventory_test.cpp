@@ -46,12 +46,12 @@ TEST_F(InventoryModel, ForcedIndexesPlaceItemsInEveryListButNeverReorderTheHeldO
   EXPECT_FALSE(inventory().hasItem("bad"));
 }
 
-TEST_F(InventoryModel, ARestartRestoresTheHeldItemsInTheTablesOrderWithoutSaving) {
+TEST_F(InventoryModel, ARestartRestoresTheHeldItemsInTheOrderTakenWithoutSaving) {
   for (const char* id : {"d", "a"}) inventory().addItem(id, false);
   inventory().removeItem("a");  // not saved until the game's next save
   open();
   startGame();
-  EXPECT_EQ(ids(inventory().getItems(false)), (std::vector<std::string>{"a", "d"}));
+  EXPECT_EQ(ids(inventory().getItems(false)), (std::vector<std::string>{"d", "a"}));
   EXPECT_EQ(inventory().getItem("a"), inventory().getItemData("a"));
 }
 

@@ -54,7 +54,24 @@ Scenery(union {
   object { Puddle(.5, 3) translate <L_X + .2, 0, 2.3> }
   #for (I, 0, 2) cylinder { <L_X - L_W / 2 + .1, 3.3 + I * .14, 0>, <L_X - L_W / 2 + .1, 3.3 + I * .14, L_D>, .045 M_Enamel(<.4, .36, .3>) } #end
 })
-Marker("crates", <L_X - 1.4, 0, 3>, <L_X - .8, .8, 3.6>)
+// what was left when the room was cleared: crates stacked by the ladder, steel shelves of empty jars
+// and tins on the left wall, the fuse box and its conduits, and a drainpipe
+Scenery(union {
+  object { Carton(.5, .45, .42) rotate -8 * y translate <L_X - .55, 0, L_D - .4> }
+  object { Carton(.46, .42, .38) rotate 14 * y translate <L_X - .58, .42, L_D - .42> }
+  object { Carton(.4, .36, .32) rotate -25 * y translate <L_X - .5, .8, L_D - .4> }
+  object { Shelving(1.5, .4, 1.9, 4) rotate -90 * y translate <L_X - L_W / 2, 0, 2.3> }
+  #for (I, 0, 5) object { Bottle(.18 + .04 * mod(I, 3), <.3, .42, .3>) translate <L_X - L_W / 2 + .2, .72 + .59 * mod(I, 2), 1.8 + I * .18> } #end
+  #for (I, 0, 3) cylinder { <0, 0, 0>, <0, .14, 0>, .06 translate <L_X - L_W / 2 + .22, 1.35 + .59 * mod(I, 2), 2.4 + I * .2> texture { M_Steel } } #end
+  object { Carton(.36, .3, .25) rotate 90 * y translate <L_X - L_W / 2 + .2, .12, 2.6> }
+  object { Wall_Box(.5, .65, .16) translate <L_X + 1.05, 1.3, L_D> }
+  #for (I, 0, 2) cylinder { <L_X + .9 + I * .12, 1.95, L_D - .03>, <L_X + .9 + I * .12, L_H, L_D - .03>, .018 texture { M_Steel } } #end
+  cylinder { <L_X + 1.45, 0, L_D - .08>, <L_X + 1.45, L_H, L_D - .08>, .055 M_Enamel(C_Rust) }
+  box { <L_X + 1.4, .0, L_D - .3>, <L_X + 1.5, .06, L_D - .08> M_Enamel(C_Rust) }
+})
+Marker("crates", <L_X - .85, 0, L_D - .65>, <L_X - .25, 1.12, L_D - .2>)
+Marker("shelves", <L_X - L_W / 2, 0, 1.55>, <L_X - L_W / 2 + .4, 1.9, 3.05>)
+Marker("fuseBox", <L_X + .8, 1.3, L_D - .16>, <L_X + 1.3, 1.95, L_D>)
 Marker("hatch", Hatch - <.42, .2, .42>, Hatch + <.42, .3, .42>)
 
 // ---- corridor I: the service tunnel --------------------------------------------------------------
@@ -133,12 +150,13 @@ Scenery(box { <K2_X + K2_W / 2, -.01, K2_D - 2.2>, <K2_X + K2_W / 2 + 1.3, 0, K2
 Fill_Light(<K2_X, 2, 1>, <.7, .78, .75>, .9)
 Part("wheelchair", object { Wheelchair() rotate 200 * y translate <K2_X - .6, 0, 4.3> })
 Scenery(union {
-  object { Framed_Print("ladderNotice.png", .5, .7) rotate -90 * y translate <K2_X - K2_W / 2, 1.3, 2.8> }
+  // the notice, enamel screwed to the end wall, big enough to read from here
+  object { Card("ladderNotice.png", 1.6, 1.1, 0) translate <K2_X - 1.05, 1.25, K2_D> }
   object { Papers(3, .3, 31) translate <K2_X + .3, .005, 3> }
   object { Chair() rotate 70 * y translate <K2_X + .95, 0, 1.9> }
 })
 Marker("forwardJ2", <K2_X + K2_W / 2, 0, K2_D - 1.5>, <K2_X + K2_W / 2, 2.3, K2_D - .2>)
-Marker("noticeJ2", <K2_X - K2_W / 2, 1.3, 2.8>, <K2_X - K2_W / 2, 2, 3.3>)
+Marker("noticeJ2", <K2_X - 1.05, 1.25, K2_D>, <K2_X + .55, 2.35, K2_D>)
 
 // ---- corridor K: the lift lobby --------------------------------------------------------------------
 #declare K_X = 80;  #declare K_W = 3;  #declare K_D = 7.5;

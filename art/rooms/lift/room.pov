@@ -13,18 +13,22 @@
 #declare Door_W = 1.1;  #declare Door_H = 2.1;
 #declare Panel = <Width / 2, 1.25, Depth - .45>;
 
-#declare Shell_Upper = M_Panelling(<.22, .12, .07>, .3)
-#declare Shell_Lower = M_Panelling(<.26, .13, .08>, .3)
-#declare Shell_Floor = M_Carpet(<.3, .1, .08>, <.45, .35, .15>)
+// Old mahogany gone dark, and a worn green runner: the cabin is grand but cold, lit by one weak globe
+// and by the grey light that falls down the shaft through the roof's grille.
+#declare Shell_Upper = M_Panelling(<.13, .075, .06>, .3)
+#declare Shell_Lower = M_Panelling(<.15, .08, .065>, .3)
+#declare Shell_Floor = M_Carpet(<.08, .14, .12>, <.3, .3, .24>)
 #declare Shell_Trim = texture { M_Brass }
 #declare Shell_Dado = 1.0;
 
 Camera_Tall("main", <-.15, 1.55, .12>, <.05, 1.3, Depth>, 78)
-Camera_Tall("controls", Panel + <-.75, -.03, -.02>, Panel + <0, -.03, 0>, 46)
+Camera_Tall("controls", Panel + <-.75, .03, -.02>, Panel + <0, .03, 0>, 54)
 
 Scenery(Shell(Width, Depth, Height, object { Door_Opening(Door_W, Door_H) translate <-Door_W / 2, 0, Depth> }))
-Scenery(object { Opal_Globe(.1, .5) translate <0, Height, Depth / 2> })
-Fill_Light(<0, 1.8, .4>, <.6, .55, .5>, .5)
+Scenery(object { Opal_Globe(.1, .3) translate <0, Height, Depth / 2> })
+Fill_Light(<0, 1.8, .4>, C_Moon_Blue, .45)
+// the cold light of the shaft, through the grille in the roof
+light_source { <.3, Height - .05, .5> srgb C_Moon_Blue * .6 spotlight point_at <0, 0, Depth - .3> radius 40 falloff 70 fade_distance 2 fade_power 2 }
 // a brass handrail round three sides, a mirror strip on the left wall
 Scenery(union {
   cylinder { <-Width / 2 + .06, .95, .2>, <-Width / 2 + .06, .95, Depth - .2>, .018 }

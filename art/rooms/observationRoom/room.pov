@@ -130,7 +130,7 @@ Scenery(object { Exit_Sign(.6) rotate 90 * y translate <O_X + O_W / 2, 2.2, Side
 #declare Shell_Dado = 1.0;
 #declare Bank = <S_X + .2, 1.5, S_D>;
 Camera_Tall("scientistRoom", <S_X + .4, 1.6, .3>, <S_X - .1, 1.3, S_D>, 76)
-Camera_Tall("monitors", <Bank.x, 1.3, S_D - 1.9>, <Bank.x, 1.2, S_D>, 52)
+Camera_Tall("monitors", <Bank.x, 1.3, S_D - 1.9>, <Bank.x, 1.2, S_D>, 62)
 Scenery(union { Shell(S_W, S_D, Height, object { Door_Opening(.9, 2.05) On_Left(0, S_W, 2.2) }) translate S_X * x })
 Part("doorM", object { Door(.9, 2.05, 18, true) On_Left(S_X, S_W, 2.2) })
 Scenery(object { Exit_Sign(1) rotate -90 * y translate <S_X - S_W / 2, 2.2, 2.65> })

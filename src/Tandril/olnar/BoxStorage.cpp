@@ -26,11 +26,11 @@ bool isPlainFileName(std::string_view name) {
   return true;
 }
 
-std::optional<nlohmann::json> itemsFromJson(const nlohmann::json& value) {
+std::optional<BoxItems> itemsFromJson(const BoxItems& value) {
   if (value.is_object()) return value;
   if (!value.is_array()) return std::nullopt;
   // A list is how a map keyed 1, 2, 3 ... is written.
-  nlohmann::json items = nlohmann::json::object();
+  BoxItems items = BoxItems::object();
   for (std::size_t i = 0; i < value.size(); ++i) items[std::to_string(i + 1)] = value[i];
   return items;
 }

@@ -27,17 +27,22 @@ struct BoxHeader {
   friend bool operator==(const BoxHeader&, const BoxHeader&) = default;
 };
 
+// A box's items keep the order in which their keys were first set, in memory and in
+// the stored text, so that a box written in order reads back in that order (the
+// inventory keeps the order of pick-up so).
+using BoxItems = nlohmann::ordered_json;
+
 struct StoredBox {
   // Whether the storage holds a record under the name at all.
   bool exists = false;
-  nlohmann::json items = nlohmann::json::object();
+  BoxItems items = BoxItems::object();
   // Nothing when the record has none, or one that can't be read.
   std::optional<BoxHeader> header;
 };
 
 struct BoxWrite {
   std::string storeName;
-  nlohmann::json items;
+  BoxItems items;
   BoxHeader header;
 };
 
@@ -64,6 +69,6 @@ class BoxStorage {
 
 // The items record as read: a map, or a list standing for a map keyed "1", "2", ...
 // (so an empty map may be written []); nothing for any other shape.
-[[nodiscard]] std::optional<nlohmann::json> itemsFromJson(const nlohmann::json& value);
+[[nodiscard]] std::optional<BoxItems> itemsFromJson(const BoxItems& value);
 
 }  // namespace tandril

@@ -16,12 +16,13 @@ std::optional<StoredBox> DataStoreBoxStorage::read(const std::string& storeName)
   const auto stored = data_.get(key);
   if (!stored) return StoredBox{};
   const auto record =
-      stored->is_string() ? wisket::parseJson(stored->get_ref<const std::string&>()) : std::nullopt;
+      stored->is_string() ? wisket::parseOrderedJson(stored->get_ref<const std::string&>()) : std::nullopt;
   if (record && record->is_object()) {
-    const auto items = itemsFromJson(record->value("items", nlohmann::json::object()));
+    const auto items = itemsFromJson(record->value("items", BoxItems::object()));
     if (items) {
       const auto header = record->find("header");
-      return StoredBox{true, *items, header != record->end() ? BoxHeader::fromJson(*header) : std::nullopt};
+      return StoredBox{true, *items,
+                       header != record->end() ? BoxHeader::fromJson(nlohmann::json(*header)) : std::nullopt};
     }
   }
   // Kept under a key of its own, out of the way of the next save.
@@ -40,7 +41,8 @@ bool DataStoreBoxStorage::write(std::span<const BoxWrite> writes) {
   const bool autosave = data_.isAutosaveEnabled();
   data_.disableAutosave();
   for (const auto& w : writes) {
-    data_.set(keyOf(w.storeName), wisket::toStoredText({{"items", w.items}, {"header", w.header.toJson()}}));
+    data_.set(keyOf(w.storeName),
+              wisket::toStoredText(BoxItems{{"items", w.items}, {"header", BoxItems(w.header.toJson())}}));
   }
   if (autosave) data_.enableAutosave();
   return data_.save();

@@ -8,29 +8,29 @@
 namespace tandril {
 
 namespace {
-bool hasValueIn(const nlohmann::json& items, std::string_view key) {
+bool hasValueIn(const BoxItems& items, std::string_view key) {
   const auto it = items.find(key);
   return it != items.end() && !it->is_null() && *it != false;
 }
 
 // The current value of a conditional store: the stored number, 0 for a key without
 // a value, nothing for a value of another kind.
-std::optional<double> currentNumber(const nlohmann::json& items, std::string_view key) {
+std::optional<double> currentNumber(const BoxItems& items, std::string_view key) {
   if (!hasValueIn(items, key)) return 0.0;
   const auto& v = items.at(std::string(key));
   if (!v.is_number()) return std::nullopt;
   return v.get<double>();
 }
 
-nlohmann::json sum(const nlohmann::json& value, double step) {
+BoxItems sum(const BoxItems& value, double step) {
   if (value.is_number_integer() && std::trunc(step) == step) {
     return value.get<std::int64_t>() + static_cast<std::int64_t>(step);
   }
   return value.get<double>() + step;
 }
 
-void dump(const nlohmann::json& table, int indent, std::string& out) {
-  const auto entry = [&](const std::string& key, const nlohmann::json& value) {
+void dump(const BoxItems& table, int indent, std::string& out) {
+  const auto entry = [&](const std::string& key, const BoxItems& value) {
     const std::string pad(static_cast<std::size_t>(indent), ' ');
     if (value.is_structured()) {
       out += pad + key + ":\n";
@@ -56,7 +56,7 @@ OlnarBox::OlnarBox(std::string_view name, BoxStorage& storage, const platform::C
       clock_(clock) {}
 
 void OlnarBox::renew() {
-  items_ = nlohmann::json::object();
+  items_ = BoxItems::object();
   header_.reset();
   automaticSaving_ = false;
   stored_.reset();
@@ -73,7 +73,7 @@ void OlnarBox::setItem(std::string_view key, nlohmann::json value) {
   if (value.is_null()) {
     items_.erase(std::string(key));
   } else {
-    items_[std::string(key)] = std::move(value);
+    items_[std::string(key)] = BoxItems(std::move(value));
   }
   touch();
 }
@@ -125,14 +125,14 @@ void OlnarBox::remove(std::string_view key) {
 }
 
 void OlnarBox::clear() {
-  items_ = nlohmann::json::object();
+  items_ = BoxItems::object();
   saveIfAutomatic();
 }
 
 std::optional<nlohmann::json> OlnarBox::retrieve(std::string_view key) const {
   const auto it = items_.find(key);
   if (key.empty() || it == items_.end()) return std::nullopt;
-  return *it;
+  return nlohmann::json(*it);
 }
 
 bool OlnarBox::hasValue(std::string_view key) const { return !key.empty() && hasValueIn(items_, key); }

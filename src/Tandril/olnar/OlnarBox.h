@@ -51,7 +51,8 @@ class OlnarBox {
   [[nodiscard]] std::optional<nlohmann::json> retrieve(std::string_view key) const;
   [[nodiscard]] bool hasValue(std::string_view key) const;
   // The live items, a map; callers read and copy from it.
-  [[nodiscard]] const nlohmann::json& getItems() const { return items_; }
+  // The order is that in which the keys were first set since the last clear.
+  [[nodiscard]] const BoxItems& getItems() const { return items_; }
   // None until the box is first loaded or changed.
   [[nodiscard]] const std::optional<BoxHeader>& getHeader() const { return header_; }
 
@@ -101,11 +102,11 @@ class OlnarBox {
   std::string databaseName_;
   BoxStorage& storage_;
   const platform::Clock& clock_;
-  nlohmann::json items_ = nlohmann::json::object();
+  BoxItems items_ = BoxItems::object();
   std::optional<BoxHeader> header_;
   bool automaticSaving_ = false;
   // The items as the storage holds them, when known.
-  std::optional<nlohmann::json> stored_;
+  std::optional<BoxItems> stored_;
 };
 
 }  // namespace tandril

@@ -148,7 +148,7 @@ Inspection inspect(const std::filesystem::path& path) {
   if (rc == SQLITE_DONE) return {};
   if (rc != SQLITE_ROW) return failure(db.get(), rc);
 
-  const auto value = wisket::parseJson(columnText(raw, 0));
+  const auto value = wisket::parseOrderedJson(columnText(raw, 0));
   const auto items = value ? itemsFromJson(*value) : std::nullopt;
   if (!items) return {Inspection::Damaged, {}, false, "its items are not a JSON map"};
   const std::string headerText = columnText(raw, 1);

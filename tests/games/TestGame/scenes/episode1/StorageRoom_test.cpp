@@ -3,6 +3,11 @@
 // leave by the right edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "games/TestGame/EpisodeSession.h"
 
 namespace {
@@ -149,6 +154,41 @@ TEST_F(StorageRoom, WithTheWayFreeTheRedBlockOpensThePowerBox) {
   ASSERT_TRUE(s.touch("powerBoxHotspot"));
   s.wait(700);
   EXPECT_EQ(s.scene(), "Ep1_StorageRoom_PowerBox");
+}
+
+// The bar lists the newest item first, and after a save and Continue it still
+// does: the goggles, taken first, stay behind the wrench, although the item table
+// lists the wrench first.
+TEST_F(StorageRoom, AfterContinueTheBarKeepsTheOrderInWhichTheItemsWereTaken) {
+  s.run("flag ep1_Game_HasBeenStarted true");
+  s.run("jump Ep1_StorageRoom_PowerBox");
+  s.wait(700);
+  for (const char* item : {"goggles", "wrench"}) {
+    ASSERT_TRUE(s.touch(item)) << item;
+    s.wait(500);
+  }
+  const auto leftToRight = [&] {
+    EXPECT_TRUE(s.touch("inventoryButton"));
+    s.wait(600);
+    const auto icons = s.state()["icons"];
+    std::vector<std::pair<double, std::string>> placed;
+    for (const auto& [id, at] : icons.items()) placed.emplace_back(at[0].get<double>(), id);
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> ids;
+    for (const auto& [x, id] : placed) ids.push_back(id);
+    return ids;
+  };
+  const std::vector<std::string> taken{"ep1_StorageRoom_Wrench", "ep1_StorageRoom_NightVisionGoggles"};
+  ASSERT_EQ(leftToRight(), taken);
+
+  s.reopen();
+  s.wait(3000);
+  s.run("tap 240 160");
+  s.wait(2000);
+  ASSERT_TRUE(s.touch("continueButton"));
+  s.wait(1500);
+  ASSERT_EQ(s.scene(), "Ep1_StorageRoom_PowerBox");
+  EXPECT_EQ(leftToRight(), taken);
 }
 
 }  // namespace
