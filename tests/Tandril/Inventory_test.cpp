@@ -200,6 +200,25 @@ TEST_F(HorizontalBar, TheSelectedItemsDescriptionShowsOnTheHudUntilDeselected) {
   EXPECT_EQ(hud().getCurrentMessage(), nullptr);
 }
 
+TEST_F(HorizontalBar, TheGlowFollowsTheSelectedItemFromPageToPage) {
+  hold(7);
+  inventory().show(ViewMode::Small, std::nullopt, std::nullopt);
+  wait(600ms);
+  touchSlot(1);  // i7
+  // Paging at once, while the deselect guard keeps the selection.
+  bar().nextItem();
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i7");
+  const auto glowShown = [&] { return bar().glow() != nullptr && bar().glow()->isVisible; };
+  EXPECT_FALSE(glowShown()) << "i7 is not on this page";
+  touchSlot(1);  // i1, alone on page 2, takes the touch
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i1");
+  bar().previousItem();
+  EXPECT_FALSE(glowShown());
+  bar().nextItem();
+  ASSERT_TRUE(glowShown());
+  EXPECT_DOUBLE_EQ(bar().glow()->x, bar().icons()[0]->sprite->x);
+}
+
 TEST_F(HorizontalBar, AnItemWhoseTextsAreMissingShowsNoneOfThem) {
   // i1 has a name only; the tables have no description or pick-up text for it.
   world.strings.table["i1_name"] = "Key";
