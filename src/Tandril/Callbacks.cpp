@@ -90,9 +90,9 @@ void Callbacks::Inventory_AddItem(const ElementOrName& element, bool silent) {
   const ItemRef item = inv->getItemData(id);
   if (!item) return;
   inv->addItem(id, false);
-  if (found) {
-    if (Scene* scene = tandril_.getCurrentScene()) scene->removeElement(found);
-  }
+  // The element leaves the scene that holds it: a close-up opened over the room
+  // loses its picked-up thing as the room does.
+  if (found) found->scene().removeElement(found);
   if (!silent) {
     HUD_ShowInventoryItemIcon(id, Millis{2000}, Millis{1000});
     if (!item->onPickupDescription.empty()) HUD_ShowItemPickupText(item->onPickupDescription, Millis{2000});

@@ -7,6 +7,7 @@
 #include "Tandril/Game.h"
 #include "Tandril/InventoryView_Small.h"
 #include "Tandril/InventoryView_Small_Vertical.h"
+#include "Tandril/ext/Lexora.h"
 #include "Tandril/olnar/Olnar.h"
 #include "platform/files/Log.h"
 
@@ -102,7 +103,14 @@ void Inventory::readTable(const Value& table) {
     auto item = std::make_shared<Item>();
     item->id = id;
     auto& callbacks = tandril().callbacks();
-    const auto text = [&](const std::string& key) { return callbacks.Language_GetString(key).value_or(""); };
+    // A text the tables lack is empty, not the tables' "NO STRING": the bars and the
+    // HUD show an item's name, description and pick-up text only when there is one.
+    const auto text = [&](const std::string& key) -> std::string {
+      const auto found = callbacks.Language_GetString(key);
+      if (found && *found != Lexora::noString) return *found;
+      tandril().engine().observations().missing("text " + key);
+      return {};
+    };
     item->name = text(id + "_name");
     item->description = text(id + "_description");
     item->onPickupDescription = text(id + "_onPickup");

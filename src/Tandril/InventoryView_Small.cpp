@@ -126,6 +126,17 @@ void InventoryView_Small::refresh(int first) {
     const int index = first + slot - 1;
     if (index >= 1 && index <= n) createIcon(slot, itemsForView_[static_cast<std::size_t>(index - 1)]);
   }
+  // A selection that the deselect guard kept through the refresh: its glow follows
+  // the item to its slot, and is hidden while the item is on another page, so that
+  // it never marks another item nor lies over that item's icon and takes its touches.
+  if (iconHighlight_) {
+    const ItemRef selected = inventory_.getCurrentlySelectedItem();
+    if (const auto icon = selected ? resolve(selected->id) : nullptr) {
+      highlightIcon(icon);
+    } else {
+      iconHighlight_->isVisible = false;
+    }
+  }
 }
 
 void InventoryView_Small::removeIcons() {

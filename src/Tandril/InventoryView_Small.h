@@ -77,7 +77,6 @@ class InventoryView_Small {
   [[nodiscard]] const std::vector<std::shared_ptr<Icon>>& icons() const { return iconSlots_; }
   [[nodiscard]] platform::Group* nameBox() const { return itemNameDisplay_.get(); }
   [[nodiscard]] platform::DisplayObject* glow() const { return iconHighlight_.get(); }
-  [[nodiscard]] int firstItemIndex() const { return firstItemIndex_; }
   // The paging button that turns to the previous page, or to the next.
   [[nodiscard]] const platform::DisplayObject* pagingButton(bool previous) const {
     return (previous ? previousDefault_ : nextDefault_).get();

@@ -89,7 +89,6 @@ class Scene {
   void addTransition(platform::TweenHandle handle);
   void cancelAllTimers();
   void cancelAllTransitions();
-  [[nodiscard]] bool ownsTimersAndTweens() const { return timers_.has_value(); }
 
   // Entry effects; at the end onDone, the code's onShowComplete, the lock opened.
   void fadeIn(std::optional<platform::Millis> time, std::function<void()> onDone = {});
@@ -98,7 +97,6 @@ class Scene {
   void fadeOutAndCleanUp(std::optional<platform::Millis> time, std::function<void()> onDone = {});
   void slideOutAndCleanUp(Direction to, std::optional<platform::Millis> time,
                           std::function<void()> onDone = {});
-  [[nodiscard]] bool isEntering() const { return entry_.has_value(); }
   [[nodiscard]] bool isLeaving() const { return exit_.has_value(); }
   // Ends a running entry or exit effect now, as if its tween had ended.
   void finishEffects();
@@ -127,7 +125,6 @@ class Scene {
   void preCleanUp();
   // Elements and group removed, the selected item put away, the game saved. Runs once.
   void cleanUp();
-  [[nodiscard]] bool isPreCleaned() const { return preCleaned_; }
   [[nodiscard]] bool isCleanedUp() const { return cleanedUp_; }
 
  private:

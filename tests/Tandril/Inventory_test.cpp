@@ -134,6 +134,9 @@ TEST_F(HorizontalBar, SixItemsShowNoPageHighlight) {
 }
 
 TEST_F(HorizontalBar, ADeselectWaitsSixteenFramesUnlessForced) {
+  world.strings.table["i3_name"] = "Spoon";
+  open();
+  startGame();
   hold(3);
   inventory().show(ViewMode::Small, std::nullopt, std::nullopt);
   wait(600ms);
@@ -194,6 +197,47 @@ TEST_F(HorizontalBar, TheSelectedItemsDescriptionShowsOnTheHudUntilDeselected) {
   ASSERT_NE(hud().getCurrentMessage(), nullptr);
   EXPECT_EQ(hud().getCurrentMessage()->getText()->text(), "A rusty key");
   bar().deselectItem(true);
+  EXPECT_EQ(hud().getCurrentMessage(), nullptr);
+}
+
+TEST_F(HorizontalBar, TheGlowFollowsTheSelectedItemFromPageToPage) {
+  hold(7);
+  inventory().show(ViewMode::Small, std::nullopt, std::nullopt);
+  wait(600ms);
+  touchSlot(1);  // i7
+  // Paging at once, while the deselect guard keeps the selection.
+  bar().nextItem();
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i7");
+  const auto glowShown = [&] { return bar().glow() != nullptr && bar().glow()->isVisible; };
+  EXPECT_FALSE(glowShown()) << "i7 is not on this page";
+  touchSlot(1);  // i1, alone on page 2, takes the touch
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i1");
+  bar().previousItem();
+  EXPECT_FALSE(glowShown());
+  bar().nextItem();
+  ASSERT_TRUE(glowShown());
+  EXPECT_DOUBLE_EQ(bar().glow()->x, bar().icons()[0]->sprite->x);
+}
+
+TEST_F(HorizontalBar, AnItemWhoseTextsAreMissingShowsNoneOfThem) {
+  // i1 has a name only; the tables have no description or pick-up text for it.
+  world.strings.table["i1_name"] = "Key";
+  open();
+  startGame();
+  cb().Inventory_AddItem(tandril::Record{{"inventoryID", "i1"}}, false);
+  EXPECT_EQ(hud().getCurrentMessage(), nullptr) << "no pick-up text";
+  inventory().show(ViewMode::Small, std::nullopt, std::nullopt);
+  wait(600ms);
+  touchSlot(1);
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i1");
+  ASSERT_NE(bar().nameBox(), nullptr);
+  EXPECT_EQ(hud().getCurrentMessage(), nullptr) << "no description";
+  // The same for an item without any text: selected, with no name box.
+  for (int f = 0; f < 16; ++f) world.frame();
+  inventory().addItem("i2", false);
+  touchSlot(1);
+  EXPECT_EQ(inventory().getCurrentlySelectedItem()->id, "i2");
+  EXPECT_EQ(bar().nameBox(), nullptr);
   EXPECT_EQ(hud().getCurrentMessage(), nullptr);
 }
 

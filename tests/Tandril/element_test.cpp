@@ -94,6 +94,22 @@ TEST_F(Elements, APickedUpElementIsGoneAndStaysHiddenOnTheNextVisit) {
   EXPECT_FALSE(knife->components()[0]->getVisual()->isVisible);
 }
 
+TEST_F(Elements, AThingPickedUpInACloseUpLeavesTheCloseUp) {
+  w.scene("Drawer", layout({element("coin", {rect(0, 200, 100, 100)},
+                                    {{"canBePickedUp", true}, {"inventoryID", "coin"}})}));
+  w.record("Drawer");
+  enter();
+  w.game->inventory->define("coin");
+  tandril::Scene* drawer = w.cb().Core_LoadOverlayScene("Drawer");
+  ASSERT_NE(drawer, nullptr);
+  w.tap(50, 250);
+  EXPECT_TRUE(w.game->inventory->hasItem("coin"));
+  EXPECT_EQ(drawer->getElement("coin")->getVisual(), nullptr);
+  const auto sounds = w.journal.count("sound genericItemPickup");
+  w.tap(50, 250);
+  EXPECT_EQ(w.journal.count("sound genericItemPickup"), sounds) << "nothing is left there to pick up";
+}
+
 struct Use {
   ItemUse answer;
   const char* element;

@@ -17,7 +17,6 @@ class SceneChangeHotspot final : public Component {
                      std::optional<std::string> soundName);
 
   [[nodiscard]] const std::string& targetScene() const { return scene_; }
-  [[nodiscard]] bool opensOverlay() const { return isOverlay_; }
 
   bool touch(const platform::TouchEvent& e);
   void changeScene();
