@@ -133,7 +133,7 @@ void PhotoAlbum::shrinkAndroidPhoto() {
     const auto strokes = std::static_pointer_cast<platform::Group>(drawing->shared_from_this());
     const auto now = static_cast<long long>(std::floor(tandril().engine().clock().wallSeconds()));
     currentPhoto_->android->saveNotes(tandril().engine().display(), tandril().services().directories,
-                                      contentScale(), strokes, now);
+                                      contentScale(), strokes, now, tandril().engine().events());
   }
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
@@ -150,7 +150,11 @@ void PhotoAlbum::shrinkAndroidPhoto() {
 void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   cb().Audio_PlaySFX("deletePhoto");
   // The thumbnail the camera wrote stays until the game's reset.
-  photos::remove(tandril().services().directories, photo, androidKinds);
+  if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
+    p->remove(tandril().services().directories, tandril().engine().events());
+  } else {
+    photos::remove(tandril().services().directories, photo, androidKinds);
+  }
   destroyCurrentPhoto();
   int slot = rememberedSlot - 1;
   if (slot < 1) {
@@ -167,7 +171,11 @@ void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememb
 void PhotoAlbum::clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   cb().Audio_PlaySFX("clearPhoto");
   later(10ms, [this, photo] {
-    photos::remove(tandril().services().directories, photo, std::array<const char*, 1>{"notes"});
+    if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
+      p->clearNotes(tandril().services().directories, tandril().engine().events());
+    } else {
+      photos::remove(tandril().services().directories, photo, std::array<const char*, 1>{"notes"});
+    }
   });
   later(15ms, [this, rememberedSlot] { refresh(rememberedSlot); });
 }
