@@ -86,12 +86,14 @@ void PhotoAlbum::enlargeAndroidPhoto() {
   if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
   const platform::Screen& screen = tandril().engine().display().screen();
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
-    // Into the screen's corner, past the letterbox margin.
+    // Out towards the screen's corner, but only across the inner half of the
+    // letterbox margin: the game's side bars cover the outer half on Android,
+    // and would cut the button in two.
     if (close->field("origX").isNil()) {
       close->fields["origX"] = close->x;
       close->fields["origY"] = close->y;
     }
-    close->x = close->field("origX").asNumber(close->x) - screen.originX();
+    close->x = close->field("origX").asNumber(close->x) - screen.originX() / 2;
     close->y = close->field("origY").asNumber(close->y) + screen.originY();
     close->alpha = 1;
     if (close->getVisual()) close->getVisual()->toFront();
