@@ -537,7 +537,20 @@ void FirstPhoto::enableForPIP(tandril::Scene&) {
   listening_.push_back(maximise->onTap([](const platform::TapEvent&) { return true; }));
   copy->x = 270 - 3;
   copy->y = 20 - 3;
-  copy_.add(tandril_, copy, close);
+  FloatingPhotos::Hooks hooks;
+  if (module_.tutorialSteps) {
+    // At stage 7 the hint follows the copy, and its close icon is what the stage waits for.
+    hooks.moved = [this](platform::Point by) {
+      tandril::SceneElement* hint = cb().HUD_GetElement("cameraTutorialStage7");
+      if (!tutorialAt(7) || !hint) return;
+      hint->x += by.x;
+      hint->y += by.y;
+    };
+    hooks.closing = [this] {
+      if (tutorialAt(7)) setStage(8, "cameraTutorialStage7", "cameraTutorialStage8");
+    };
+  }
+  copy_.add(tandril_, copy, close, std::move(hooks));
 }
 
 void FirstPhoto::cleanUp() {

@@ -992,6 +992,23 @@ TEST_P(FirstPhotoModulesTest, TheTutorialGoesOnFromTheLargePhotoOnlyInTheFirstCl
   tap(largeClose, 600ms);
   EXPECT_FALSE(first()->currentPhoto()->isLarge());
   EXPECT_EQ(stage(), steps ? 6 : 4);
+
+  // At stage 7 the floating copy drags its hint along, and its close icon ends the stage.
+  cb().Game_SetFlag("ep1_CameraTutorialStage", 7);
+  tap({106, 95}, 300ms);
+  ASSERT_EQ(first(), nullptr);
+  tandril::SceneElement* hint = cb().HUD_GetElement("cameraTutorialStage7");
+  ASSERT_NE(hint, nullptr);
+  const Point before{hint->x, hint->y};
+  rig->down({360, 100});
+  rig->move({350, 110});
+  rig->move({340, 120});
+  rig->up({340, 120});
+  rig->wait(100ms);
+  EXPECT_DOUBLE_EQ(hint->x, before.x - (steps ? 20 : 0));
+  EXPECT_DOUBLE_EQ(hint->y, before.y + (steps ? 20 : 0));
+  tap({457 - 20, 23 + 20}, 200ms);
+  EXPECT_EQ(stage(), steps ? 8 : 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPhotoClasses, FirstPhotoModulesTest,
