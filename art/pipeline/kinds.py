@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import json
+import os
 from dataclasses import replace
 from pathlib import Path
 
@@ -214,7 +215,8 @@ class Magick(Kind):
     code = PICTURE_CODE
 
     def picture(self, row: Row, ctx: Context) -> Path:
-        return made_picture(row.output.parent / row.option("from"), ctx)
+        # Lexically, so that "../" works before the row's own folder exists.
+        return made_picture(Path(os.path.normpath(row.output.parent / row.option("from"))), ctx)
 
     def inputs(self, row, ctx):
         graded = row.option("grade", "no") == "yes"

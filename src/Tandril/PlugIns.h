@@ -1,10 +1,12 @@
 // The outside services that some platforms offer and others lack: native popups
-// (the mail composer, the rating and store sheets), the desktop store's session
-// and a game network. Each is a small interface that a platform's plug-in fills
-// in; where none is present, as on Linux, the calls that need it do nothing and
-// answer nothing, and the popups answer that they cannot be shown.
+// (the mail composer, the rating and store sheets), the desktop store's session,
+// the device's photo library and a game network. Each is a small interface that
+// a platform's plug-in fills in; where none is present, as on Linux, the calls
+// that need it do nothing and answer nothing, and the popups answer that they
+// cannot be shown.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,14 @@ class DesktopStore {
   [[nodiscard]] virtual bool isLoggedOn() const = 0;
 };
 
+// The device's own collection of pictures, outside the game's folders.
+class PhotoLibrary {
+ public:
+  virtual ~PhotoLibrary() = default;
+  // False when the picture could not be added.
+  virtual bool add(const std::filesystem::path& picture) = 0;
+};
+
 // Scores and achievements for the local player.
 class GameNetworkService {
  public:
@@ -38,6 +48,7 @@ class GameNetworkService {
 struct PlugIns {
   NativePopups* popups = nullptr;
   DesktopStore* desktopStore = nullptr;
+  PhotoLibrary* photoLibrary = nullptr;
 };
 
 }  // namespace tandril

@@ -12,4 +12,12 @@ struct PhotoAlbumClosedEvent {
   static constexpr const char* name = "photoAlbumClosed";
 };
 
+// A change to a photo of the album on Android. It names no photo: it says only
+// that the store has changed, and how.
+struct TzPhotoEvent {
+  static constexpr const char* name = "TzPhoto";
+  enum class Type { Saved, NotesSaved, Cleared, Deleted, SavedToAlbum };
+  Type type;
+};
+
 }  // namespace brimvale

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Tandril/PlugIns.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Directories.h"
+#include "platform/files/Log.h"
+#include "platform/input/Dispatcher.h"
 
 namespace brimvale {
 
@@ -63,7 +67,8 @@ platform::GroupRef AndroidPhoto::picture(platform::Display& display, const platf
 }
 
 bool AndroidPhoto::saveNotes(platform::Display& display, const platform::Directories& dirs,
-                             double contentScale, const platform::GroupRef& strokes, long long now) {
+                             double contentScale, const platform::GroupRef& strokes, long long now,
+                             const platform::Dispatcher& events) {
   // Both pictures are read while the old files are still there.
   auto composite = display.newGroup();
   auto notes = picture(display, dirs, contentWidth, contentHeight);
@@ -93,23 +98,63 @@ bool AndroidPhoto::saveNotes(platform::Display& display, const platform::Directo
   clean->removeSelf();
   if (!written) {
     // Half a new pair is no photo of its own: it goes, and the old pair stays.
-    if (next.fileName() != old.fileName()) next.remove(dirs);
+    if (next.fileName() != old.fileName()) next.removeFiles(dirs);
     return false;
   }
-  if (next.fileName() != old.fileName()) old.remove(dirs);
+  if (next.fileName() != old.fileName()) old.removeFiles(dirs);
   *this = next;
+  events.dispatch(TzPhotoEvent{TzPhotoEvent::Type::Saved});
+  events.dispatch(TzPhotoEvent{TzPhotoEvent::Type::NotesSaved});
   return true;
 }
 
-void AndroidPhoto::clearNotes(const platform::Directories& dirs) const {
+void AndroidPhoto::clearNotes(const platform::Directories& dirs, const platform::Dispatcher& events) const {
   std::error_code error;
-  fs::remove(dirs.path(notesPath(), Directory::Documents), error);
+  const bool removed = fs::remove(dirs.path(notesPath(), Directory::Documents), error);
+  platform::log::info("photo {}: notes {}", fileName(),
+                      error     ? error.message()
+                      : removed ? "removed"
+                                : "were not there");
+  events.dispatch(TzPhotoEvent{TzPhotoEvent::Type::Cleared});
 }
 
-void AndroidPhoto::remove(const platform::Directories& dirs) const {
+void AndroidPhoto::remove(const platform::Directories& dirs, const platform::Dispatcher& events) const {
+  removeFiles(dirs);
+  events.dispatch(TzPhotoEvent{TzPhotoEvent::Type::Deleted});
+}
+
+void AndroidPhoto::removeFiles(const platform::Directories& dirs) const {
   std::error_code error;
   fs::remove(dirs.path(cleanPath(), Directory::Documents), error);
   fs::remove(dirs.path(notesPath(), Directory::Documents), error);
+}
+
+std::optional<fs::path> AndroidPhoto::shownFile(const platform::Directories& dirs) const {
+  for (const std::string& name : {notesPath(), cleanPath()}) {
+    if (fs::path file = dirs.path(name, Directory::Documents); isFile(file)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> AndroidPhoto::saveForUpload(const platform::Directories& dirs) const {
+  const auto file = shownFile(dirs);
+  const auto pixels = file ? platform::Bitmap::load(*file) : nullptr;
+  if (!pixels) return std::nullopt;
+  fs::path out = dirs.root(Directory::Temporary) / taken_;
+  if (!pixels->save(out)) return std::nullopt;
+  return out;
+}
+
+bool AndroidPhoto::saveToAlbum(const platform::Directories& dirs, tandril::PhotoLibrary* library,
+                               const platform::Dispatcher& events) const {
+  if (!library) return false;
+  const auto picture = saveForUpload(dirs);
+  if (!picture) return false;
+  const bool added = library->add(*picture);
+  std::error_code error;
+  fs::remove(*picture, error);
+  if (added) events.dispatch(TzPhotoEvent{TzPhotoEvent::Type::SavedToAlbum});
+  return added;
 }
 
 }  // namespace brimvale

@@ -5,6 +5,7 @@
 // whose modified part is the time of that save.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,12 @@
 
 namespace platform {
 class Directories;
+class Dispatcher;
 class Display;
 }  // namespace platform
+namespace tandril {
+class PhotoLibrary;
+}
 
 namespace brimvale {
 
@@ -41,12 +46,29 @@ class AndroidPhoto {
   // Lays the strokes (in content units) over the picture and writes both pictures,
   // 480 by 320 pixels, under the name of the second `now`; the old pair goes only
   // once the new one is written. False, and the old pair kept, when a write fails.
+  // Each change is announced as a TzPhotoEvent: "saved", then "notesSaved".
   bool saveNotes(platform::Display& display, const platform::Directories& dirs, double contentScale,
-                 const platform::GroupRef& strokes, long long now);
-  void clearNotes(const platform::Directories& dirs) const;
-  void remove(const platform::Directories& dirs) const;
+                 const platform::GroupRef& strokes, long long now, const platform::Dispatcher& events);
+  // The notes picture goes, and "cleared" is announced, also when there was none.
+  void clearNotes(const platform::Directories& dirs, const platform::Dispatcher& events) const;
+  // Both pictures go; "deleted". The camera's thumbnail stays until the game's reset.
+  void remove(const platform::Directories& dirs, const platform::Dispatcher& events) const;
+
+  // The photo as shown (its notes, else its clean picture, at its own size)
+  // written to the temporary folder under the taken part of its name, to be sent
+  // on; the file's full path, or nothing when the photo has no picture or the
+  // write fails.
+  [[nodiscard]] std::optional<std::filesystem::path> saveForUpload(const platform::Directories& dirs) const;
+  // Hands the photo as shown to the device's photo library and, once the library
+  // has taken it, announces "savedToAlbum". False where there is no library (as
+  // on Linux), no picture, or the library refuses it.
+  bool saveToAlbum(const platform::Directories& dirs, tandril::PhotoLibrary* library,
+                   const platform::Dispatcher& events) const;
 
  private:
+  // The picture file shown: the notes picture when there is one, else the clean one.
+  [[nodiscard]] std::optional<std::filesystem::path> shownFile(const platform::Directories& dirs) const;
+  void removeFiles(const platform::Directories& dirs) const;
   AndroidPhoto(std::string modified, std::string taken)
       : modified_(std::move(modified)), taken_(std::move(taken)) {}
   std::string modified_, taken_;

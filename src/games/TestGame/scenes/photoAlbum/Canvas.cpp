@@ -47,6 +47,7 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
       keepOffEdges_(params.keepOffEdges),
       zeroSegments_(params.zeroSegments),
       toDrawing_(std::move(params.toDrawing)),
+      saveExtension_(std::move(params.saveExtension)),
       onTouch_(std::move(params.onTouch)) {
   auto& display = tandril_.engine().display();
   visual_ = display.newGroup();
@@ -73,6 +74,14 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
 }
 
 Canvas::~Canvas() { cleanUp(); }
+
+std::optional<Canvas::Params> Canvas::forModule(std::string_view modulePath) {
+  if (modulePath == "scenes.photoAlbumRedux.canvas") return Params{};
+  if (modulePath == "scenes.newPhotoAlbum.canvas" || modulePath == "scenes.-photoAlbumX.canvas") {
+    return Params{.saveExtension = ".png"};
+  }
+  return std::nullopt;
+}
 
 bool Canvas::touch(const platform::TouchEvent& e) {
   if (!visual_) return true;
@@ -189,7 +198,7 @@ std::optional<std::pair<std::string, std::filesystem::path>> Canvas::save(
   const bool web = tandril_.services().system.platform() == "html5";
   if (!fileName) {
     const auto second = static_cast<long long>(std::floor(tandril_.engine().clock().wallSeconds()));
-    fileName = fmt::format("{}{}", second, web ? ".png" : ".jpg");
+    fileName = fmt::format("{}{}", second, saveExtension_.value_or(web ? ".png" : ".jpg"));
   }
   const auto folder =
       directory.value_or(tandril_.services().directories.root(platform::Directory::Documents));

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display/Geometry.h"
@@ -47,7 +48,15 @@ class Canvas {
     // way and leaves the touch to what lies below.
     std::function<std::optional<platform::Point>(platform::Point)> toDrawing;
     std::function<void(const platform::TouchEvent&)> onTouch;
+    // What an unnamed save is called after its second: ".jpg", or ".png" on the
+    // web, unless this names one extension for every platform.
+    std::optional<std::string> saveExtension;
   };
+  // The layer that one of the album folders' drawing modules stands for: the live
+  // album's, which the stroke album also takes, and the spare ones beside the
+  // Android album and the stroke album, which name every unnamed save ".png".
+  // Nothing for any other module.
+  [[nodiscard]] static std::optional<Params> forModule(std::string_view modulePath);
   struct LineData {
     double x1, y1, x2, y2, width;
     platform::Color colour;
@@ -126,6 +135,7 @@ class Canvas {
   std::filesystem::path penImagePath_;
   bool penEnds_ = true, keepOffEdges_ = false, zeroSegments_ = true;
   std::function<std::optional<platform::Point>(platform::Point)> toDrawing_;
+  std::optional<std::string> saveExtension_;
   double brushSize_ = 10, brushWidth_ = 10, brushRadius_ = 5;
   platform::Color brushColour_{0, 0, 0, 1};
   std::function<void(const platform::TouchEvent&)> onTouch_;

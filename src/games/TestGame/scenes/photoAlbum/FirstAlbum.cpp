@@ -11,6 +11,7 @@
 #include "games/TestGame/Events.h"
 #include "games/TestGame/scenes/frontend/FrontEndPopup.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumDoor.h"
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "games/TestGame/scenes/photoAlbum/PhotoStore.h"
 #include "platform/Engine.h"
@@ -76,11 +77,11 @@ void FirstAlbum::endTutorial() {
 // Opening and closing ------------------------------------------------------------
 
 void FirstAlbum::load(const tandril::Value&) {
-  if (SceneElement* back = cb().HUD_GetElement("backButton")) {
-    back->fields["originalAlpha"] = back->alpha;
-    back->alpha = 0;
-  }
+  // Every edition takes the first album's photo class unless the settings name
+  // another photo module.
+  photoModule_ = &FirstPhoto::module(cb().System_GetSetting("photoAlbumPhoto"));
   auto& events = tandril().engine().events();
+  albumDoor::open(cb(), events, scene(), buttons);
   // The camera has put the photo's record into the box before it says so.
   listening_.push_back(events.listen<PhotoTakenEvent>([this](const PhotoTakenEvent&) {
     loadPhotoData();
@@ -88,16 +89,6 @@ void FirstAlbum::load(const tandril::Value&) {
   }));
   listening_.push_back(events.listen<tandril::SceneChangeEvent>(
       [this](const tandril::SceneChangeEvent&) { cb().Core_RemoveOverlayScene("PhotoAlbum"); }));
-  cb().Inventory_DeselectItem(true);
-  cb().Game_SetFlag("Ep1_SpecialGlasses_On", false);
-  events.dispatch(SpecialGlassesDeactivatedEvent{});
-  cb().Core_StopShakingCurrentScene();
-  cb().Inventory_SetItemToSelectOnNextShow(nullptr);
-  cb().HUD_RemoveCurrentMessage();
-  cb().HUD_RemoveCurrentInventoryIcon();
-  for (const char* name : buttons) {
-    if (SceneElement* e = scene().getElement(name)) e->hideComponent("over");
-  }
   loadPhotoData();
   refresh();
   events.dispatch(PhotoAlbumOpenedEvent{});
@@ -106,11 +97,8 @@ void FirstAlbum::load(const tandril::Value&) {
 
 void FirstAlbum::cleanUp() {
   closePopup();
-  if (SceneElement* back = cb().HUD_GetElement("backButton")) {
-    back->alpha = back->field("originalAlpha").asNumber(back->alpha);
-  }
   if (tutorialRuns()) cb().Game_SetFlag("Global_CurrentScreenIsActive", false);
-  tandril().engine().events().dispatch(PhotoAlbumClosedEvent{});
+  albumDoor::close(cb(), tandril().engine().events());
   listening_.clear();
   removeIcons();
   if (glow_) glow_->removeSelf();
@@ -156,8 +144,8 @@ void FirstAlbum::refresh() {
     const int i = firstIndex() + slot - 1;
     if (i <= static_cast<int>(records_.size())) {
       if (auto old = photoAt(i); old && old != current_) old->cleanUp();
-      photos_[i] = std::make_shared<FirstPhoto>(tandril(), records_[static_cast<std::size_t>(i - 1)],
-                                                [this] { refresh(); });
+      photos_[i] = std::make_shared<FirstPhoto>(
+          tandril(), records_[static_cast<std::size_t>(i - 1)], [this] { refresh(); }, *photoModule_);
     } else if (auto old = photoAt(i)) {
       if (old != current_) old->cleanUp();
       photos_.erase(i);
@@ -244,6 +232,7 @@ void FirstAlbum::loadPhoto(int index) {
   double x = 240;
   if (SceneElement* back = scene().getElement("back"); back && back->getVisual()) x = back->getVisual()->x;
   photo->show(scene().getVisual(), {x, 100}, 0.4);
+  if (popup_) keepPopupInFront();
 }
 
 // Pages and photos ------------------------------------------------------------------
@@ -371,10 +360,21 @@ void FirstAlbum::ask(bool toDelete) {
   popup_ = std::make_unique<FrontEndPopup>(
       tandril(), texts, [answered] { answered(true); }, [answered] { answered(false); });
   scene().getVisual().insert(popup_->group().shared_from_this());
+  keepPopupInFront();
+}
+
+// The photo raises itself every frame; the question stays above it, also above
+// a photo shown after it was asked.
+void FirstAlbum::keepPopupInFront() {
+  popupFront_ = tandril().engine().onFrame([this](const platform::FrameEvent&) {
+    if (popup_) popup_->toFront();
+    return false;
+  });
 }
 
 void FirstAlbum::closePopup() {
   if (!popup_) return;
+  popupFront_.reset();
   popup_->group().isVisible = false;
   // Its button is still answering the touch: the popup goes once that is over.
   std::shared_ptr<FrontEndPopup> closing(std::move(popup_));

@@ -93,9 +93,11 @@ class FirstAlbum final : public tandril::SceneCode {
   void deletePhoto(const std::string& filename);
   void clearPhoto(const std::string& filename);
   void closePopup();
+  void keepPopupInFront();
   [[nodiscard]] std::shared_ptr<FirstPhoto> photoAt(int index) const;
 
   Edition edition_;
+  const FirstPhoto::Module* photoModule_ = &FirstPhoto::modules[0];
   std::vector<FirstPhoto::Record> records_;
   std::map<int, std::shared_ptr<FirstPhoto>> photos_;
   int page_ = 1, totalPages_ = 1, slot_ = 1, currentIndex_ = 1;
@@ -103,6 +105,7 @@ class FirstAlbum final : public tandril::SceneCode {
   std::shared_ptr<platform::Picture> glow_;
   std::shared_ptr<FirstPhoto> current_;
   std::unique_ptr<FrontEndPopup> popup_;
+  platform::Subscription popupFront_;
   std::vector<platform::Subscription> listening_;
 };
 

@@ -25,7 +25,6 @@ using namespace std::chrono_literals;
 using nlohmann::json;
 using platform::TouchPhase;
 
-constexpr const char* images = "scenes/photoAlbum/";
 constexpr double minSize = 2, maxSize = 30;
 const platform::Color black = platform::Color::bytes(0, 0, 0), blue = platform::Color::bytes(25, 73, 162),
                       red = platform::Color::bytes(196, 16, 16);
@@ -58,8 +57,14 @@ double timeOf(const json& r) { return r.value("time", 0.0); }
 
 }  // namespace
 
-FirstPhoto::FirstPhoto(tandril::Tandril& tandril, Record record, std::function<void()> shrunk)
-    : tandril_(tandril), record_(std::move(record)), shrunk_(std::move(shrunk)) {
+const FirstPhoto::Module& FirstPhoto::module(std::string_view folder) {
+  const auto it = std::ranges::find_if(modules, [&](const Module& m) { return folder == m.folder; });
+  return it == modules.end() ? modules[0] : *it;
+}
+
+FirstPhoto::FirstPhoto(tandril::Tandril& tandril, Record record, std::function<void()> shrunk,
+                       const Module& module)
+    : tandril_(tandril), module_(module), record_(std::move(record)), shrunk_(std::move(shrunk)) {
   lines_ =
       readRecords(documents("photoLines-" + record_.filename + ".dat"), {"x1", "y1", "x2", "y2", "size"});
   points_ = readRecords(documents("photoPoints-" + record_.filename + ".dat"), {"x", "y", "radius"});
@@ -74,11 +79,13 @@ fs::path FirstPhoto::documents(const std::string& name) const {
   return tandril_.services().directories.path(name, platform::Directory::Documents);
 }
 
-fs::path FirstPhoto::image(const std::string& name) const {
+fs::path FirstPhoto::resource(const std::string& name) const {
   tandril::GameInterface* game = tandril_.getCurrentGame();
-  return tandril_.services().directories.path((game ? game->getDataDirectory() + "/" : "") + images + name,
+  return tandril_.services().directories.path((game ? game->getDataDirectory() + "/" : "") + name,
                                               platform::Directory::Resources);
 }
+fs::path FirstPhoto::image(const std::string& name) const { return resource(module_.images + name); }
+fs::path FirstPhoto::buttonImage(const std::string& name) const { return resource(module_.buttons + name); }
 
 std::string FirstPhoto::thumbnailPath() const {
   const std::string notes = record_.filename + "-notes." + record_.extension;
@@ -193,6 +200,7 @@ void FirstPhoto::raise() {
   if (toolbox_) toolbox_->toFront();
   if (large_) {
     for (int stage : {4, 5}) {
+      if (stage == 5 && !module_.tutorialSteps) continue;
       const std::string hint = "cameraTutorialStage" + std::to_string(stage);
       tandril::SceneElement* e = cb().HUD_GetElement(hint);
       if (tutorialAt(stage) && e && e->getVisual()) e->getVisual()->toFront();
@@ -258,7 +266,8 @@ void FirstPhoto::zoomIn() {
                return platform::Point{(p.x - group_->x) / group_->xScale, (p.y - group_->y) / group_->yScale};
              };
              params.onTouch = [this](const platform::TouchEvent& e) {
-               if ((e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) && tutorialAt(4)) {
+               if ((e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) &&
+                   module_.tutorialSteps && tutorialAt(4)) {
                  setStage(5, "cameraTutorialStage4", "cameraTutorialStage5");
                }
              };
@@ -301,7 +310,7 @@ void FirstPhoto::makeButtons() {
   auto& display = tandril_.engine().display();
   buttons_ = display.newGroup();
   const auto button = [&](const char* name, double x, double y) {
-    auto b = display.newImage(image(std::string("photoHud/") + name), 54, 51, buttons_.get());
+    auto b = display.newImage(buttonImage(name), 54, 51, buttons_.get());
     b->xScale = b->yScale = 0.8;
     b->x = x;
     b->y = y;
@@ -312,7 +321,7 @@ void FirstPhoto::makeButtons() {
   auto clear = button("clear.png", close->x - w, close->y);
   auto pen = button("pen.png", std::floor(w / 2) + 3, h / 2 + 3);
   listening_.push_back(press(close, [this] {
-    if (!tutorialRuns() || tutorialAt(5)) this->close();
+    if (!module_.tutorialSteps || !tutorialRuns() || tutorialAt(5)) this->close();
   }));
   listening_.push_back(press(clear, [this] {
     if (!tutorialRuns()) deleteNotes();
@@ -433,7 +442,7 @@ void FirstPhoto::close() {
                                   .onComplete =
                                       [this] {
                                         tween_ = {};
-                                        if (tutorialAt(5))
+                                        if (module_.tutorialSteps && tutorialAt(5))
                                           setStage(6, "cameraTutorialStage5", "cameraTutorialStage6");
                                         tapesOnTop_ = true;
                                         cb().HUD_Show();
@@ -515,11 +524,11 @@ void FirstPhoto::enableForPIP(tandril::Scene&) {
   frame->yScale = s * 0.92;
   frame->x = 482 * frame->xScale / 2;
   frame->y = 361 * frame->yScale / 2;
-  auto close = display.newImage(image("photoHud/exit.png"), 54, 51, copy.get());
+  auto close = display.newImage(buttonImage("exit.png"), 54, 51, copy.get());
   close->xScale = close->yScale = 0.5;
   close->x = 482 * frame->xScale - 54 * 0.5 / 4;
   close->y = 51 * 0.5 / 4;
-  auto maximise = display.newImage(image("photoHud/exit.png"), 54, 51, copy.get());
+  auto maximise = display.newImage(buttonImage("exit.png"), 54, 51, copy.get());
   maximise->xScale = maximise->yScale = 0.5;
   maximise->rotation = 35;
   maximise->x = close->x - 54 * 0.5;
@@ -528,7 +537,20 @@ void FirstPhoto::enableForPIP(tandril::Scene&) {
   listening_.push_back(maximise->onTap([](const platform::TapEvent&) { return true; }));
   copy->x = 270 - 3;
   copy->y = 20 - 3;
-  copy_.add(tandril_, copy, close);
+  FloatingPhotos::Hooks hooks;
+  if (module_.tutorialSteps) {
+    // At stage 7 the hint follows the copy, and its close icon is what the stage waits for.
+    hooks.moved = [this](platform::Point by) {
+      tandril::SceneElement* hint = cb().HUD_GetElement("cameraTutorialStage7");
+      if (!tutorialAt(7) || !hint) return;
+      hint->x += by.x;
+      hint->y += by.y;
+    };
+    hooks.closing = [this] {
+      if (tutorialAt(7)) setStage(8, "cameraTutorialStage7", "cameraTutorialStage8");
+    };
+  }
+  copy_.add(tandril_, copy, close, std::move(hooks));
 }
 
 void FirstPhoto::cleanUp() {

@@ -10,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "games/TestGame/scenes/hud/HudEvents.h"
 #include "games/TestGame/scenes/photoAlbum/Canvas.h"
@@ -38,8 +40,27 @@ class FirstPhoto final : public PictureInPicturePhoto {
     std::string filename, extension;
     double time = 0;
   };
+  // The photo class's three modules. The first album's; its twin's, with every
+  // picture from the twin's folder; and the copy's, whose large view has close,
+  // clear and pen buttons of its own and which takes no step of the camera
+  // tutorial after the enlargement (the end of a touch, the close, the copy).
+  struct Module {
+    const char* folder;   // as the settings' "photoAlbumPhoto" names it
+    const char* images;   // frame, tapes, inks, slider
+    const char* buttons;  // the large view's close, clear and pen; the copy's close
+    bool tutorialSteps;
+  };
+  static constexpr std::array<Module, 3> modules{{
+      {"scenes/photoAlbum", "scenes/photoAlbum/", "scenes/photoAlbum/photoHud/", true},
+      {"scenes/photoAlbumArt", "scenes/photoAlbumArt/", "scenes/photoAlbumArt/photoHud/", true},
+      {"scenes/newPhotoAlbum/images", "scenes/photoAlbum/", "scenes/newPhotoAlbum/photoHud/", false},
+  }};
+  // The module of that folder; the first album's for any other text.
+  [[nodiscard]] static const Module& module(std::string_view folder);
+
   // The album hears when the large view has shrunk back.
-  FirstPhoto(tandril::Tandril& tandril, Record record, std::function<void()> shrunk);
+  FirstPhoto(tandril::Tandril& tandril, Record record, std::function<void()> shrunk,
+             const Module& module = modules[0]);
   ~FirstPhoto() override;
 
   [[nodiscard]] const Record& record() const { return record_; }
@@ -70,6 +91,8 @@ class FirstPhoto final : public PictureInPicturePhoto {
   [[nodiscard]] tandril::Callbacks& cb() const;
   [[nodiscard]] std::filesystem::path documents(const std::string& name) const;
   [[nodiscard]] std::filesystem::path image(const std::string& name) const;
+  [[nodiscard]] std::filesystem::path buttonImage(const std::string& name) const;
+  [[nodiscard]] std::filesystem::path resource(const std::string& name) const;
   [[nodiscard]] bool tutorialAt(int stage) const;
   [[nodiscard]] bool tutorialRuns() const;
   void setStage(int stage, const char* hide, const char* show);
@@ -86,6 +109,7 @@ class FirstPhoto final : public PictureInPicturePhoto {
   platform::Subscription press(const platform::DisplayRef& button, std::function<void()> act);
 
   tandril::Tandril& tandril_;
+  const Module& module_;
   Record record_;
   std::function<void()> shrunk_;
   nlohmann::json lines_ = nlohmann::json::array(), points_ = nlohmann::json::array();

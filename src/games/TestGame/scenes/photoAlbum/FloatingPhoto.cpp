@@ -86,10 +86,12 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   return true;
 }
 
-void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close) {
+void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close,
+                         Hooks hooks) {
   auto copy = std::make_unique<Copy>();
   copy->group = std::move(group);
   copy->close = std::move(close);
+  copy->hooks = std::move(hooks);
   platform::Stage& stage = tandril.engine().stage();
   Copy* raw = copy.get();
   copy->drag = copy->group->onTouch([raw, &stage](const platform::TouchEvent& e) {
@@ -101,8 +103,10 @@ void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, pl
         break;
       case TouchPhase::Moved:
         if (stage.focusOf(e.id) == raw->group.get()) {
+          const platform::Point was{raw->group->x, raw->group->y};
           raw->group->x = e.x - raw->grip.x;
           raw->group->y = e.y - raw->grip.y;
+          if (raw->hooks.moved) raw->hooks.moved({raw->group->x - was.x, raw->group->y - was.y});
         }
         break;
       case TouchPhase::Ended:
@@ -118,6 +122,7 @@ void FloatingPhotos::add(tandril::Tandril& tandril, platform::GroupRef group, pl
     } else if (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Cancelled) {
       tandril.callbacks().Audio_PlaySFX("button3");
       stage.setFocus(nullptr, e.id);
+      if (raw->hooks.closing) raw->hooks.closing();
       remove(raw);
     }
     return true;

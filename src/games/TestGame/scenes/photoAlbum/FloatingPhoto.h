@@ -32,9 +32,15 @@ class FloatingPhotos {
   bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo) {
     return add(tandril, photo, Look{});
   }
+  // What the owner of a copy hears: each step of a drag, by how far it moved,
+  // and the close icon's release, just before the copy goes.
+  struct Hooks {
+    std::function<void(platform::Point by)> moved;
+    std::function<void()> closing;
+  };
   // Floats a copy already built: its group, not yet on the stage, and the close
   // icon inside it.
-  void add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close);
+  void add(tandril::Tandril& tandril, platform::GroupRef group, platform::DisplayRef close, Hooks hooks = {});
   [[nodiscard]] std::size_t size() const { return copies_.size(); }
   // Takes every copy off the screen.
   void clear();
@@ -46,6 +52,7 @@ class FloatingPhotos {
     platform::GroupRef group;
     platform::DisplayRef close;
     platform::Point grip;  // the dragging touch's offset from the origin
+    Hooks hooks;
     platform::Subscription drag, closing;
   };
   void remove(Copy* copy);

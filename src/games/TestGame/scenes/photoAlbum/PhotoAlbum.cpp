@@ -11,6 +11,7 @@
 #include "games/TestGame/Events.h"
 #include "games/TestGame/scenes/frontend/FrontEndPopup.h"
 #include "games/TestGame/scenes/hud/HudEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumDoor.h"
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "platform/Engine.h"
 #include "platform/device/SystemInfo.h"
@@ -98,15 +99,12 @@ std::shared_ptr<platform::Picture> PhotoAlbum::picture(const std::string& name, 
 
 void PhotoAlbum::load(const tandril::Value&) {
   cb().Audio_PlaySFX("inventoryOpen");
-  if (SceneElement* back = cb().HUD_GetElement("backButton")) {
-    back->fields["originalAlpha"] = back->alpha;
-    back->alpha = 0;
-  }
+  auto& events = tandril().engine().events();
+  albumDoor::open(cb(), events, scene(), buttons);
   if (SceneElement* home = cb().HUD_GetElement("homeButton"); home && home->alpha != 0) {
     home->fields["wasVisible"] = true;
     home->alpha = 0;
   }
-  auto& events = tandril().engine().events();
   listening_.push_back(events.listen<PhotoTakenEvent>(
       [this](const PhotoTakenEvent&) { later(300ms, [this] { refresh(selectedSlot().value_or(1)); }); }));
   // A scene change leaves the album as it is; a photo being enlarged or drawn on
@@ -116,16 +114,6 @@ void PhotoAlbum::load(const tandril::Value&) {
       if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
     }
   }));
-  cb().Inventory_DeselectItem(true);
-  cb().Game_SetFlag("Ep1_SpecialGlasses_On", false);
-  events.dispatch(SpecialGlassesDeactivatedEvent{});
-  cb().Core_StopShakingCurrentScene();
-  cb().Inventory_SetItemToSelectOnNextShow(nullptr);
-  cb().HUD_RemoveCurrentMessage();
-  cb().HUD_RemoveCurrentInventoryIcon();
-  for (const char* name : buttons) {
-    if (SceneElement* e = scene().getElement(name)) e->hideComponent("over");
-  }
   events.dispatch(PhotoAlbumOpenedEvent{});
   sendFilmStripToFront_ = true;
   refresh(1);
@@ -485,16 +473,11 @@ void PhotoAlbum::cleanUp() {
     home->fields["wasVisible"] = false;
     home->alpha = 1;
   }
-  if (SceneElement* back = cb().HUD_GetElement("backButton")) {
-    back->alpha = back->field("originalAlpha").asNumber(back->alpha);
-    const tandril::Scene* current = tandril().getCurrentScene();
-    if (current && current->getHideBackButtonOnLoad()) back->hide();
-  }
   // Closed while a photo was large: the HUD comes back, the drawing is dropped.
   if (!sendFilmStripToFront_) {
     if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = true;
   }
-  tandril().engine().events().dispatch(PhotoAlbumClosedEvent{});
+  albumDoor::close(cb(), tandril().engine().events());
   listening_.clear();
   for (auto& t : timers_) t.cancel();
   timers_.clear();

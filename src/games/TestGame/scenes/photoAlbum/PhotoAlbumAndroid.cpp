@@ -86,12 +86,14 @@ void PhotoAlbum::enlargeAndroidPhoto() {
   if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
   const platform::Screen& screen = tandril().engine().display().screen();
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
-    // Into the screen's corner, past the letterbox margin.
+    // Out towards the screen's corner, but only across the inner half of the
+    // letterbox margin: the game's side bars cover the outer half on Android,
+    // and would cut the button in two.
     if (close->field("origX").isNil()) {
       close->fields["origX"] = close->x;
       close->fields["origY"] = close->y;
     }
-    close->x = close->field("origX").asNumber(close->x) - screen.originX();
+    close->x = close->field("origX").asNumber(close->x) - screen.originX() / 2;
     close->y = close->field("origY").asNumber(close->y) + screen.originY();
     close->alpha = 1;
     if (close->getVisual()) close->getVisual()->toFront();
@@ -133,7 +135,7 @@ void PhotoAlbum::shrinkAndroidPhoto() {
     const auto strokes = std::static_pointer_cast<platform::Group>(drawing->shared_from_this());
     const auto now = static_cast<long long>(std::floor(tandril().engine().clock().wallSeconds()));
     currentPhoto_->android->saveNotes(tandril().engine().display(), tandril().services().directories,
-                                      contentScale(), strokes, now);
+                                      contentScale(), strokes, now, tandril().engine().events());
   }
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
@@ -150,7 +152,11 @@ void PhotoAlbum::shrinkAndroidPhoto() {
 void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   cb().Audio_PlaySFX("deletePhoto");
   // The thumbnail the camera wrote stays until the game's reset.
-  photos::remove(tandril().services().directories, photo, androidKinds);
+  if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
+    p->remove(tandril().services().directories, tandril().engine().events());
+  } else {
+    photos::remove(tandril().services().directories, photo, androidKinds);
+  }
   destroyCurrentPhoto();
   int slot = rememberedSlot - 1;
   if (slot < 1) {
@@ -167,7 +173,11 @@ void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememb
 void PhotoAlbum::clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   cb().Audio_PlaySFX("clearPhoto");
   later(10ms, [this, photo] {
-    photos::remove(tandril().services().directories, photo, std::array<const char*, 1>{"notes"});
+    if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
+      p->clearNotes(tandril().services().directories, tandril().engine().events());
+    } else {
+      photos::remove(tandril().services().directories, photo, std::array<const char*, 1>{"notes"});
+    }
   });
   later(15ms, [this, rememberedSlot] { refresh(rememberedSlot); });
 }

@@ -7,19 +7,28 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "Tandril/Callbacks.h"
 #include "Tandril/Events.h"
 #include "Tandril/Framework.h"
+#include "Tandril/PlugIns.h"
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
 #include "games/TestGame/config/GameData.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
+#include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
+#include "games/TestGame/scenes/photoAlbum/AndroidPhoto.h"
 #include "games/TestGame/scenes/photoAlbum/Camera.h"
 #include "games/TestGame/scenes/photoAlbum/FirstAlbum.h"
 #include "games/TestGame/scenes/photoAlbum/StrokeNotes.h"
 #include "harness/GameRig.h"
 #include "harness/TempDir.h"
+#include "platform/Engine.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Picture.h"
+#include "platform/display/Stage.h"
 
 namespace {
 
@@ -62,8 +71,8 @@ json rect(const char* name, double x, double w, Color c) {
 // The game's folder: the shipped fonts, texts, pictures, HUD and album, and rooms of
 // its own (a rectangle lies from its element's place): one green on the left and blue on the right, a grey
 // one, and one with nothing in it to photograph.
-void writeData(const fs::path& data) {
-  write(data / "settings.json", "{}");
+void writeData(const fs::path& data, const char* photoModule) {
+  write(data / "settings.json", json{{"photoAlbumPhoto", photoModule}}.dump());
   for (const char* f : {"fonts", "strings"}) fs::create_directory_symlink(shipped / f, data / f);
   for (const char* f : {"language.lexora", "english.language"}) fs::create_symlink(shipped / f, data / f);
   const fs::path game = data / "games/TestGame";
@@ -95,13 +104,14 @@ struct AlbumCase {
   const char* name;
   const char* folder;
   const char* device = "desktop";
+  const char* photoModule = "";  // the settings' choice of the first albums' photo class
 };
 const AlbumCase liveAlbum{"Live", "scenes/photoAlbumRedux"};
 
 class PhotoAlbumTest : public ::testing::Test {
  protected:
   explicit PhotoAlbumTest(AlbumCase album = liveAlbum) : album_(album) {
-    writeData(data.path());
+    writeData(data.path(), album.photoModule);
     start();
   }
 
@@ -484,6 +494,33 @@ TEST_F(CanvasTest, ATapIsOneDotAndOneSegmentAndUndoTakesBackWholeStrokes) {
   EXPECT_EQ(lines(), 1u);
 }
 
+// The album folders' three drawing modules are one layer; they differ only in
+// what an unnamed save is called.
+TEST_F(PhotoAlbumTest, EachDrawingModuleSavesItsStrokesUnderItsOwnKindOfName) {
+  using brimvale::Canvas;
+  EXPECT_FALSE(Canvas::forModule("scenes.photoAlbum.canvas"));
+  for (const auto& [module, extension] : {std::pair{"scenes.photoAlbumRedux.canvas", ".jpg"},
+                                          {"scenes.newPhotoAlbum.canvas", ".png"},
+                                          {"scenes.-photoAlbumX.canvas", ".png"}}) {
+    auto params = Canvas::forModule(module);
+    ASSERT_TRUE(params) << module;
+    Canvas layer(rig->app().framework()->tandril(), std::move(*params));
+    layer.setBrushSize(8);
+    layer.setBrushColour(255, 0, 0);
+    stroke({{100, 100}, {200, 100}});
+    ASSERT_TRUE(layer.hasDrawing()) << module;
+    EXPECT_EQ(layer.getLines()->back().data.width, 8) << module;
+    const auto saved = layer.save();
+    ASSERT_TRUE(saved) << module;
+    EXPECT_TRUE(saved->first.ends_with(extension)) << module << " " << saved->first;
+    const auto picture = platform::Bitmap::load(saved->second / saved->first);
+    ASSERT_TRUE(picture) << module;
+    EXPECT_TRUE(isRed(picture->pixel(picture->width() * 150 / 480, picture->height() * 100 / 320))) << module;
+    fs::remove(saved->second / saved->first);
+    layer.cleanUp();
+  }
+}
+
 }  // namespace
 
 // Every album the scene table's row can name, through one walk: open, page,
@@ -496,11 +533,30 @@ struct AlbumForm {
   bool renamesOnSave = false;             // the photo's pair is written again under a new name
   bool thumbnailsStay = false;            // a delete leaves the camera's thumbnail
   int pageAfterDeletingFirst = 1;         // where deleting page 1's first photo of two pages leads
+  bool announcesChanges = false;          // says "TzPhoto" at each save, clear and delete
 };
 
 class AlbumFormsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumForm> {
  protected:
-  AlbumFormsTest() : PhotoAlbumTest(GetParam().album) {}
+  AlbumFormsTest() : PhotoAlbumTest(GetParam().album) { listenForChanges(); }
+
+  void listenForChanges() {
+    using Type = brimvale::TzPhotoEvent::Type;
+    changes_ = rig->engine().events().listen<brimvale::TzPhotoEvent>([this](const brimvale::TzPhotoEvent& e) {
+      changes.push_back(e.type == Type::Saved        ? "saved"
+                        : e.type == Type::NotesSaved ? "notesSaved"
+                        : e.type == Type::Cleared    ? "cleared"
+                        : e.type == Type::Deleted    ? "deleted"
+                                                     : "savedToAlbum");
+    });
+  }
+  // What was announced since the last look.
+  std::vector<std::string> announced() { return std::exchange(changes, {}); }
+  std::vector<std::string> expected(std::vector<std::string> types) {
+    return GetParam().announcesChanges ? types : std::vector<std::string>{};
+  }
+  std::vector<std::string> changes;
+  platform::Subscription changes_;
 
   // What stays of a photo's name through every save: the capture's second.
   static std::string taken(std::string name) {
@@ -550,7 +606,9 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_FALSE(cb().HUD_GetVisual()->isVisible);
   stroke({{150, 150}, {240, 150}, {330, 150}});
   EXPECT_TRUE(isRed(pixel({240, 150})));
+  announced();
   closeLarge();
+  EXPECT_EQ(announced(), expected({"saved", "notesSaved"}));
   EXPECT_FALSE(album()->isEnlarged());
   EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
   EXPECT_EQ(takenIn("main").back(), taken(newest));
@@ -567,6 +625,7 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   restart();
   // The clock starts again where it started before: later photos get later names.
   rig->wait(10s);
+  listenForChanges();
   EXPECT_EQ(!strokesOf(newest).is_null(), form.keepsStrokes);
   openAlbum();
   EXPECT_EQ(taken(album()->shownPhoto()->fileName), taken(newest));
@@ -595,7 +654,9 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   // Cleared: the notes go, the photo stays.
   tap(clearButton);
   ASSERT_TRUE(album()->isAsking());
+  announced();
   tap(yes, 200ms);
+  EXPECT_EQ(announced(), expected({"cleared"}));
   for (const auto& kind : form.notesFolders) EXPECT_TRUE(files(kind).empty()) << kind;
   EXPECT_TRUE(strokesOf(newest).is_null());
   EXPECT_EQ(files("main").size(), 6u);
@@ -609,7 +670,9 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   ASSERT_TRUE(album()->isAsking());
   takePhoto();
   rig->wait(400ms);
+  announced();
   tap(yes, 200ms);
+  EXPECT_EQ(announced(), expected({"deleted"}));
   ASSERT_EQ(files("main").size(), 6u);
   EXPECT_EQ(std::ranges::count(takenIn("main"), taken(asked)), 0);
   EXPECT_EQ(std::ranges::count(takenIn("thumbnail"), taken(asked)), form.thumbnailsStay ? 1 : 0);
@@ -634,7 +697,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 .notesFolders = {},
                                 .renamesOnSave = true,
                                 .thumbnailsStay = true,
-                                .pageAfterDeletingFirst = 2},
+                                .pageAfterDeletingFirst = 2,
+                                .announcesChanges = true},
                       AlbumForm{.album = {"Strokes", "scenes/-photoAlbumX"}, .keepsStrokes = true}),
     [](const auto& info) { return std::string(info.param.album.name); });
 
@@ -691,6 +755,56 @@ TEST_F(StrokeAlbumTest, OnlyTimeStampsNameABoxAndBadEntriesAreSkipped) {
   EXPECT_EQ(album()->shownPhoto()->fileName, photo);
 }
 
+// A photo library that keeps what it is handed, as a platform's would.
+class KeepingLibrary final : public tandril::PhotoLibrary {
+ public:
+  bool add(const fs::path& picture) override {
+    if (refuses) return false;
+    kept.push_back(platform::Bitmap::load(picture));
+    return kept.back() != nullptr;
+  }
+  bool refuses = false;
+  std::vector<std::shared_ptr<platform::Bitmap>> kept;
+};
+
+class AndroidPhotoTest : public PhotoAlbumTest {
+ protected:
+  AndroidPhotoTest() : PhotoAlbumTest({"Android", "scenes/newPhotoAlbum", "android"}) {}
+};
+
+TEST_F(AndroidPhotoTest, GoesOutAsShownAndIsAnnouncedOnlyWhenTheLibraryTookIt) {
+  takePhoto();
+  const auto photo = brimvale::AndroidPhoto::fromFileName(files("main").front());
+  ASSERT_TRUE(photo);
+  const platform::Directories& dirs = rig->app().framework()->tandril().services().directories;
+  std::vector<brimvale::TzPhotoEvent::Type> heard;
+  const auto listening = rig->engine().events().listen<brimvale::TzPhotoEvent>(
+      [&](const brimvale::TzPhotoEvent& e) { heard.push_back(e.type); });
+
+  const auto upload = photo->saveForUpload(dirs);
+  ASSERT_TRUE(upload);
+  EXPECT_EQ(upload->parent_path(), dirs.root(platform::Directory::Temporary));
+  EXPECT_EQ(upload->filename(), photo->taken());
+  EXPECT_TRUE(platform::Bitmap::load(*upload));
+
+  KeepingLibrary library;
+  EXPECT_FALSE(photo->saveToAlbum(dirs, nullptr, rig->engine().events()));
+  library.refuses = true;
+  EXPECT_FALSE(photo->saveToAlbum(dirs, &library, rig->engine().events()));
+  EXPECT_TRUE(heard.empty());
+  library.refuses = false;
+  EXPECT_TRUE(photo->saveToAlbum(dirs, &library, rig->engine().events()));
+  ASSERT_EQ(library.kept.size(), 1u);
+  EXPECT_TRUE(library.kept.front());
+  EXPECT_EQ(heard, std::vector{brimvale::TzPhotoEvent::Type::SavedToAlbum});
+  // The file handed over was only for the library.
+  EXPECT_FALSE(fs::exists(*upload));
+
+  photo->remove(dirs, rig->engine().events());
+  EXPECT_FALSE(photo->saveForUpload(dirs));
+  EXPECT_FALSE(photo->saveToAlbum(dirs, &library, rig->engine().events()));
+}
+
 TEST(AndroidPhotoName, OnlyTheCamerasPairOfSecondsNamesAPhoto) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
       {"1767225610-1767225600.jpg", "photos/notes/1767225610-1767225600.jpg"},
@@ -731,6 +845,25 @@ class FirstAlbumsTest : public PhotoAlbumTest, public ::testing::WithParamInterf
     }
     return out;
   }
+  // The folders, under the game's, of the pictures now on the stage whose file
+  // name is `name`.
+  std::set<std::string> foldersOf(const std::string& name) {
+    std::set<std::string> out;
+    // The game's folders are links to the shipped ones, which the pictures name.
+    const fs::path game = fs::canonical(shipped / "games/TestGame");
+    const std::function<void(const platform::Group&)> walk = [&](const platform::Group& g) {
+      for (const auto& child : g.children()) {
+        if (const auto* group = dynamic_cast<const platform::Group*>(child.get())) {
+          walk(*group);
+        } else if (const auto* p = dynamic_cast<const platform::Picture*>(child.get());
+                   p && p->file() && p->file()->filename().string().starts_with(name)) {
+          out.insert(fs::relative(p->file()->parent_path(), game).generic_string());
+        }
+      }
+    };
+    walk(rig->engine().stage().root());
+    return out;
+  }
   static constexpr Point firstZoom{376, 95}, firstClear{373, 29}, firstDelete{106, 29}, firstNext{405, 239},
       firstPrevious{75, 239}, largeClose{456, 23};
 };
@@ -752,8 +885,21 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_EQ(first()->currentPage(), 1);
   EXPECT_EQ(shown(), newest);
 
+  // The strip's pictures come from the album's folder, the photo's from the photo class's.
+  const AlbumCase& edition = GetParam();
+  const std::string strip =
+      edition.folder == std::string("scenes/photoAlbumArt") ? "scenes/photoAlbumArt" : "scenes/photoAlbum";
+  const std::string photoModule = *edition.photoModule ? edition.photoModule : "scenes/photoAlbum";
+  EXPECT_EQ(foldersOf("photoGlow"), std::set{strip});
+  EXPECT_EQ(foldersOf("tapeLeft"),
+            std::set{photoModule == "scenes/photoAlbumArt" ? photoModule : "scenes/photoAlbum"});
   tap(firstZoom, 400ms);
   ASSERT_TRUE(first()->currentPhoto()->isLarge());
+  const std::string buttons = photoModule == "scenes/photoAlbumArt"          ? "scenes/photoAlbumArt/photoHud"
+                              : photoModule == "scenes/newPhotoAlbum/images" ? "scenes/newPhotoAlbum/photoHud"
+                                                                             : "scenes/photoAlbum/photoHud";
+  EXPECT_EQ(foldersOf("clear"), std::set{buttons});
+  EXPECT_EQ(foldersOf("pen"), std::set{buttons});
   stroke({{150, 150}, {240, 150}, {330, 150}});
   EXPECT_TRUE(isRed(pixel({240, 150})));
   tap(largeClose, 600ms);
@@ -787,6 +933,9 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   // The question holds the photo by its name, though a new photo came meanwhile.
   tap(firstDelete);
   ASSERT_TRUE(first()->isAsking());
+  // The question stays over the photo, which raises itself every frame.
+  rig->wait(100ms);
+  EXPECT_TRUE(near(pixel({310, 130}), Color::bytes(0, 0, 0))) << pixel({310, 130}).b;
   takePhoto();
   tap(yes, 200ms);
   EXPECT_EQ(records().size(), 6u);
@@ -817,5 +966,53 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
 INSTANTIATE_TEST_SUITE_P(EveryEdition, FirstAlbumsTest,
                          ::testing::Values(AlbumCase{"First", "scenes/photoAlbum"},
                                            AlbumCase{"Twin", "scenes/photoAlbumArt"},
-                                           AlbumCase{"Copy", "scenes/newPhotoAlbum/images"}),
+                                           AlbumCase{"Copy", "scenes/newPhotoAlbum/images"},
+                                           AlbumCase{"TwinWithItsOwnPhotos", "scenes/photoAlbumArt",
+                                                     "desktop", "scenes/photoAlbumArt"},
+                                           AlbumCase{"FirstWithTheCopysPhotos", "scenes/photoAlbum",
+                                                     "desktop", "scenes/newPhotoAlbum/images"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The copy's photo class takes no tutorial step once the photo is large: the end
+// of a touch on it and its close leave the stage where the zoom put it.
+class FirstPhotoModulesTest : public FirstAlbumsTest {};
+
+TEST_P(FirstPhotoModulesTest, TheTutorialGoesOnFromTheLargePhotoOnlyInTheFirstClass) {
+  const bool steps = *GetParam().photoModule == '\0';
+  takePhoto();
+  openAlbum();
+  ASSERT_NE(first(), nullptr);
+  // The photo's own steps go by the stage alone, whether the tutorial runs or not.
+  tap(firstZoom, 400ms);
+  ASSERT_TRUE(first()->currentPhoto()->isLarge());
+  cb().Game_SetFlag("ep1_CameraTutorialStage", 4);
+  const auto stage = [&] { return cb().Game_GetFlag("ep1_CameraTutorialStage").asNumber(0); };
+  stroke({{150, 150}, {240, 150}});
+  EXPECT_EQ(stage(), steps ? 5 : 4);
+  tap(largeClose, 600ms);
+  EXPECT_FALSE(first()->currentPhoto()->isLarge());
+  EXPECT_EQ(stage(), steps ? 6 : 4);
+
+  // At stage 7 the floating copy drags its hint along, and its close icon ends the stage.
+  cb().Game_SetFlag("ep1_CameraTutorialStage", 7);
+  tap({106, 95}, 300ms);
+  ASSERT_EQ(first(), nullptr);
+  tandril::SceneElement* hint = cb().HUD_GetElement("cameraTutorialStage7");
+  ASSERT_NE(hint, nullptr);
+  const Point before{hint->x, hint->y};
+  rig->down({360, 100});
+  rig->move({350, 110});
+  rig->move({340, 120});
+  rig->up({340, 120});
+  rig->wait(100ms);
+  EXPECT_DOUBLE_EQ(hint->x, before.x - (steps ? 20 : 0));
+  EXPECT_DOUBLE_EQ(hint->y, before.y + (steps ? 20 : 0));
+  tap({457 - 20, 23 + 20}, 200ms);
+  EXPECT_EQ(stage(), steps ? 8 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPhotoClasses, FirstPhotoModulesTest,
+                         ::testing::Values(AlbumCase{"First", "scenes/photoAlbum"},
+                                           AlbumCase{"CopysPhotos", "scenes/photoAlbum", "desktop",
+                                                     "scenes/newPhotoAlbum/images"}),
                          [](const auto& info) { return std::string(info.param.name); });
