@@ -61,6 +61,10 @@ class Log:
 
 def run_installed(program, home, display):
     env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", HOME=home, XDG_DATA_HOME=f"{home}/share")
+    # This test is about where things lie. In a sanitizer build, the real window's system libraries (D-Bus,
+    # and the X11 pieces SDL loads and unloads) leave blocks whose stacks the leak checker cannot follow; the
+    # game's own leaks are found by the tests that run it on the harness under the same sanitizers.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     elsewhere = os.path.join(home, "elsewhere")
     os.makedirs(elsewhere)
     p = subprocess.Popen([program, "--size", "960x640"], cwd=elsewhere, env=env, stderr=subprocess.PIPE, text=True)

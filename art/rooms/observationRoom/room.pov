@@ -135,12 +135,14 @@ Scenery(union { Shell(S_W, S_D, Height, object { Door_Opening(.9, 2.05) On_Left(
 Part("doorM", object { Door(.9, 2.05, 18, true) On_Left(S_X, S_W, 2.2) })
 Scenery(object { Exit_Sign(1) rotate -90 * y translate <S_X - S_W / 2, 2.2, 2.65> })
 // the bank: two shelves of three monitors each, every screen a room of the clinic
+// The feeds named in full, so that art/make sees that the views read them.
+#declare Feeds = array[6] { "cctv1.png", "cctv2.png", "cctv3.png", "cctv4.png", "cctv5.png", "cctv6.png" }
 Part("monitorBank", union {
   box { <-1.05, .72, -.45>, <1.05, .78, 0> M_Enamel(<.4, .42, .4>) }
   box { <-1.05, 1.2, -.45>, <1.05, 1.24, 0> M_Enamel(<.4, .42, .4>) }
   #for (I, 0, 2)
-    object { Monitor(concat("cctv", str(I + 1, 0, 0), ".png"), 1.1) translate <(I - 1) * .66, .78, -.1> }
-    object { Monitor(concat("cctv", str(I + 4, 0, 0), ".png"), 1.1) translate <(I - 1) * .66, 1.24, -.1> }
+    object { Monitor(Feeds[I], 1.1) translate <(I - 1) * .66, .78, -.1> }
+    object { Monitor(Feeds[I + 3], 1.1) translate <(I - 1) * .66, 1.24, -.1> }
   #end
   translate <Bank.x, 0, S_D>
 })

@@ -42,11 +42,13 @@ Scenery(union {
 #macro Pad_At(I) <(I - 1) * .78, 1.0, Back> #end
 #declare Lamp_Y = 1.62;
 #macro Lamp_At(I) <(I - 1) * .78, Lamp_Y, Back> #end
+// The keypads' faces named in full, so that art/make sees that the views read them.
+#declare Pads = array[3] { "padA.png", "padB.png", "padC.png" }
 #for (I, 0, 2)
   Scenery(union {
     // the keypad's steel case, its face a card, a conduit up to the lamp
     box { Pad_At(I) + <-Pad_W / 2 - .02, -.02, -.04>, Pad_At(I) + <Pad_W / 2 + .02, Pad_H + .02, 0> texture { M_Steel } }
-    object { Card(concat("pad", chr(65 + I), ".png"), Pad_W, Pad_H, 1) translate Pad_At(I) + <-Pad_W / 2, 0, -.0405> }
+    object { Card(Pads[I], Pad_W, Pad_H, 1) translate Pad_At(I) + <-Pad_W / 2, 0, -.0405> }
     cylinder { Pad_At(I) + <0, Pad_H + .02, -.02>, Lamp_At(I) + <0, -.05, -.02>, .012 texture { M_Steel } }
     // the lamp's cup, the lamp dark in it
     cylinder { Lamp_At(I), Lamp_At(I) - .04 * z, .06 M_Enamel(<.15, .16, .15>) }

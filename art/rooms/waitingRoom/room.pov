@@ -76,12 +76,14 @@ Scenery(object { Named_Door(Pin_W, Pin_H, 0, false, "pinSign.png", .5, .125) tra
 Scenery(box { <Pin_X, 0, Back + .1>, <Pin_X + Pin_W, Pin_H, Back + .3> pigment { srgb .02 } })
 #declare Lamp_Y = Pin_H + .32;
 #macro Lamp_At(I) <Pin_X + Pin_W / 2 + (I - 1) * .27, Lamp_Y, Back> #end
+// The letters' pictures named in full, so that art/make sees that the view reads them.
+#declare Plates = array[3] { "plateA.png", "plateB.png", "plateC.png" }
 Scenery(union {
   box { <Pin_X + .05, Lamp_Y - .11, Back - .03>, <Pin_X + Pin_W - .05, Lamp_Y + .1, Back> M_Enamel(<.2, .22, .21>) }
   #for (I, 0, 2)
     // each lamp dark in its cup, its letter under it
     sphere { Lamp_At(I) - .03 * z, .06 pigment { srgb <.05, .12, .07> } finish { specular .8 roughness .01 } }
-    object { Card(concat("plate", chr(65 + I), ".png"), .045, .05, 0) translate Lamp_At(I) + <-.025, -.1, -.031> }
+    object { Card(Plates[I], .045, .05, 0) translate Lamp_At(I) + <-.025, -.1, -.031> }
   #end
 })
 #macro Lit_Lamp(I)
