@@ -109,7 +109,8 @@ class Keypad final : public EpisodeScreen {
     platform::Group& group = scene().getVisual();
     // Drawn where the content is on every display; the buttons are brought over it.
     keypad_ = drawPictureAt(std::string(imageFolder) + "pinLock.png", 480, 360, 240, 160);
-    letter_ = drawPictureAt(std::string(imageFolder) + lock_->letterPicture, 26, 29, 240, 160 - 145);
+    // The letter sits in its socket at the top of the plate, inside what every display shows.
+    letter_ = drawPictureAt(std::string(imageFolder) + lock_->letterPicture, 26, 29, 240, 160 - 140);
     if (keypad_) {
       keypad_->removeSelf();
       group.insert(0, keypad_);
