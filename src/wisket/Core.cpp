@@ -52,7 +52,7 @@ SystemModules Core::librarySystems() {
   });
   modules.add(std::string(Data::name), [](Core& core) {
     const CoreServices& s = core.services();
-    return makeSystem<Data>(s.preferences, s.directories.root(platform::Directory::Documents));
+    return makeSystem<Data>(s.preferences, s.directories.root(platform::Directory::Documents), &s.engine);
   });
   modules.add(std::string(Input::name), [](Core& core) {
     auto& engine = core.services().engine;

@@ -6,6 +6,7 @@
 
 #include "harness/LogCapture.h"
 #include "harness/MemoryPreferences.h"
+#include "harness/PlatformRig.h"
 #include "harness/TempDir.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Base64.h"
@@ -91,6 +92,32 @@ TEST_F(DataStore, ATornStoreIsSetAsideNotOverwritten) {
   EXPECT_EQ(platform::readFile(dir / "wisket.io.damaged"), torn);
   EXPECT_TRUE(log.has("wisket.io.damaged"));
   EXPECT_EQ(platform::readFile(file()), platform::base64::encode("[]"));
+}
+
+// What was changed without a save (autosave off, a removal, the live table) is
+// written when the application goes to the background or ends, and no longer once
+// the store is destroyed.
+TEST_F(DataStore, SuspendAndExitWriteWhatWasNotSaved) {
+  harness::PlatformRig rig;
+  wisket::Data store{preferences, dir.path(), &rig.engine};
+  store.postInit();
+  store.disableAutosave();
+  store.set("unsaved", 1);
+  EXPECT_EQ(platform::readFile(file()), platform::base64::encode("[]"));
+  rig.engine.suspend();
+  EXPECT_EQ(platform::readFile(file()), platform::base64::encode(R"({"unsaved":1})"));
+
+  rig.engine.resume();
+  store.remove("unsaved");
+  store.get()["live"] = true;
+  rig.engine.requestExit();
+  EXPECT_EQ(platform::readFile(file()), platform::base64::encode(R"({"live":true})"));
+  EXPECT_EQ(preferences.values["encodedData"], platform::base64::encode(R"({"live":true})"));
+
+  store.destroy();
+  preferences.values.clear();
+  rig.engine.suspend();
+  EXPECT_FALSE(preferences.values.contains("encodedData")) << "a destroyed store hears nothing";
 }
 
 }  // namespace

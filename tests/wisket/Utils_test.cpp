@@ -42,6 +42,15 @@ TEST_F(LibraryUtils, FilesAnswerTheirFailures) {
   EXPECT_TRUE(utils.deleteFile("rate.dat"));
 }
 
+TEST_F(LibraryUtils, NoFileGoesIntoTheCloudBackup) {
+  harness::LogCapture log;
+  EXPECT_TRUE(utils.setFileSync("rate.dat", false));
+  EXPECT_FALSE(utils.setFileSync("rate.dat", Directory::Temporary, true));
+  EXPECT_FALSE(utils.getFileSync("rate.dat"));
+  const Utils unset{{}, general};
+  EXPECT_FALSE(unset.setFileSync("rate.dat", false));
+}
+
 TEST_F(LibraryUtils, CodingsAndIdentifiers) {
   EXPECT_EQ(Utils::b64Encode("Brimvale!"), "QnJpbXZhbGUh");
   EXPECT_EQ(Utils::b64Decode("QnJp\nbXZh bGUh=="), "Brimvale!")

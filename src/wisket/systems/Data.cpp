@@ -64,8 +64,16 @@ std::optional<double> asNumber(const nlohmann::json& value) {
   return std::nullopt;
 }
 
-Data::Data(platform::Preferences& preferences, const std::filesystem::path& documents)
-    : preferences_(preferences), file_(documents / fileName) {}
+Data::Data(platform::Preferences& preferences, const std::filesystem::path& documents,
+           platform::Engine* engine)
+    : preferences_(preferences), file_(documents / fileName) {
+  if (!engine) return;
+  applicationEvents_ = engine->onSystem([this](const platform::SystemEvent& e) {
+    if (e.type == platform::SystemEventType::Suspend) system(ApplicationEvent::Suspend);
+    if (e.type == platform::SystemEventType::Exit) system(ApplicationEvent::Exit);
+    return false;
+  });
+}
 
 void Data::postInit() {
   load();
@@ -180,6 +188,7 @@ void Data::system(ApplicationEvent event) {
 }
 
 void Data::destroy() {
+  applicationEvents_.reset();
   contents_ = nlohmann::json::object();
   file_.reset();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Engine.h"
 #include "platform/files/Preferences.h"
 #include "wisket/systems/ApplicationEvent.h"
 
@@ -23,7 +24,10 @@ class Data {
   static constexpr std::string_view preferenceKey = "encodedData";
   static constexpr std::string_view fileName = "wisket.io";
 
-  Data(platform::Preferences& preferences, const std::filesystem::path& documents);
+  // With an engine the store saves itself when the application is suspended or
+  // exits, so that what was changed without a save is not lost.
+  Data(platform::Preferences& preferences, const std::filesystem::path& documents,
+       platform::Engine* engine = nullptr);
 
   // Loads, then writes both copies back, so a first start leaves both in place.
   void postInit();
@@ -70,7 +74,8 @@ class Data {
   // Saves on suspend and exit.
   void system(ApplicationEvent event);
 
-  // Drops the table and the file; later saves reach the preference alone.
+  // Drops the table and the file and stops listening to the application; later
+  // saves reach the preference alone.
   void destroy();
 
  private:
@@ -82,6 +87,7 @@ class Data {
   nlohmann::json contents_ = nlohmann::json::object();
   bool autosave_ = true;
   bool preferenceStorage_ = false;
+  platform::Subscription applicationEvents_;
 };
 
 // A number, or a text that reads as one; nothing for anything else.

@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Base64.h"
+#include "platform/files/Files.h"
 #include "platform/files/Log.h"
 #include "wisket/StoredJson.h"
 
@@ -88,6 +89,15 @@ std::optional<nlohmann::json> Utils::decodeFile(std::string_view path, Base base
 bool Utils::encodeFile(const nlohmann::json& value, std::string_view path, Base base) const {
   return writeOutFile(toStoredText(value), path, base);
 }
+
+bool Utils::setFileSync(std::string_view path, Base base, bool included) const {
+  const auto file = resolve(path, base);
+  if (!file) return false;
+  return included ? platform::includeInBackup(*file) : platform::excludeFromBackup(*file);
+}
+
+// Every file is out of the backup here.
+bool Utils::getFileSync(std::string_view /*path*/, Base /*base*/) const { return false; }
 
 std::string Utils::b64Encode(std::string_view bytes) { return platform::base64::encode(bytes); }
 std::string Utils::b64Decode(std::string_view text) { return platform::base64::decode(text); }

@@ -52,6 +52,13 @@ class Utils {
   [[nodiscard]] std::optional<nlohmann::json> decodeFile(std::string_view path,
                                                          Base base = Base::Resources) const;
   bool encodeFile(const nlohmann::json& value, std::string_view path, Base base = Base::Documents) const;
+  // Whether the file goes into the cloud backup. Nothing here is backed up, so every
+  // file is out of it: leaving one out succeeds, taking one in fails.
+  bool setFileSync(std::string_view path, Base base, bool included) const;
+  bool setFileSync(std::string_view path, bool included) const {
+    return setFileSync(path, Base::Documents, included);
+  }
+  [[nodiscard]] bool getFileSync(std::string_view path, Base base = Base::Documents) const;
 
   // Codings and identifiers.
   [[nodiscard]] static std::string b64Encode(std::string_view bytes);
