@@ -170,7 +170,9 @@ void AudioManager::markChannelAsSFX(Channel channel) {
 
 platform::Sound AudioManager::loadSound(std::string_view path, platform::Directory directory,
                                         std::optional<std::string> name) {
-  platform::Sound sound = audio_.loadSound(directories_.path(path, directory));
+  // Decoded when first played: the resource table names every sound of the game,
+  // and decoding them all at start cost most of the time to the first frame.
+  platform::Sound sound = audio_.loadSoundOnFirstPlay(directories_.path(path, directory));
   if (name && !named_.contains(*name)) {
     named_.emplace(std::move(*name), sound);
   } else {

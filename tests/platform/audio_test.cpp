@@ -389,6 +389,34 @@ TEST_F(AudioTest, AFileThatCannotBeReadGivesAnEmptyHandleAndALogLine) {
   EXPECT_EQ(logged.lines().size(), 1U);
 }
 
+// A sound loaded to be decoded on its first play knows its length from the header
+// and sounds as one decoded at once; one whose body is damaged plays nothing then,
+// logs it, and its handle empties.
+TEST_F(AudioTest, ASoundDecodedOnFirstPlaySoundsTheSameAndADamagedOneEmpties) {
+  std::filesystem::copy_file(fixture("tone.flac"), dir / "cut.flac");
+  std::filesystem::resize_file(dir / "cut.flac", 3000);
+  Audio audio(clock, {.backend = AudioBackend::Loopback});
+  EXPECT_FALSE(audio.loadSoundOnFirstPlay(dir / "missing.wav"));
+  const Sound s = audio.loadSoundOnFirstPlay(tone(300));
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s.duration().count(), 300, 0.1);
+  audio.takeRendered();
+  EXPECT_EQ(audio.play(s, {.channel = 2, .onComplete = record()}), 2);
+  run(audio, 400);
+  const std::vector<float> out = audio.takeRendered();
+  EXPECT_NEAR(level(out, 20, 280), toneLevel, 0.01);
+  EXPECT_LT(level(out, 302, 400), 1e-3);
+  ASSERT_EQ(heard.size(), 1U);
+  EXPECT_TRUE(heard[0].completed);
+
+  LogCapture logged;
+  const Sound cut = audio.loadSoundOnFirstPlay(dir / "cut.flac");
+  ASSERT_TRUE(cut) << "its header reads";
+  EXPECT_EQ(audio.play(cut), 0);
+  EXPECT_FALSE(cut);
+  EXPECT_THAT(logged.lines(), testing::ElementsAre(testing::HasSubstr("cut.flac")));
+}
+
 TEST_F(AudioTest, OggVorbisAndFlacLoadAsSoundsAndStreams) {
   Audio audio(clock, {.backend = AudioBackend::Loopback});
   struct Case {

@@ -252,6 +252,16 @@ Sound Audio::loadSound(const std::filesystem::path& file) {
   return Sound(std::move(data));
 }
 
+Sound Audio::loadSoundOnFirstPlay(const std::filesystem::path& file) {
+  auto decoder = detail::Decoder::open(file);
+  if (!decoder) return {};
+  auto data = std::make_shared<detail::SoundData>();
+  data->format = decoder->format();
+  data->pending = file;
+  data->owner = impl_->owner;
+  return Sound(std::move(data));
+}
+
 Stream Audio::loadStream(const std::filesystem::path& file) {
   auto decoder = detail::Decoder::open(file);
   if (!decoder) return {};
@@ -282,6 +292,16 @@ void Audio::dispose(const Stream& stream) {
 
 int Audio::play(const Sound& sound, PlayOptions options) {
   if (!sound || !impl_->owns(sound.data()) || !Impl::playable(options.channel)) return 0;
+  if (detail::SoundData& d = *sound.data(); !d.pending.empty()) {
+    auto pcm = detail::decodeWhole(d.pending);
+    d.pending.clear();
+    if (!pcm) {
+      d.disposed = true;
+      return 0;
+    }
+    d.format = pcm->format;
+    d.buffer = impl_->mixer->upload(*pcm);
+  }
   impl_->sync();
   const int c = impl_->claim(options.channel);
   if (c == 0) return 0;

@@ -68,6 +68,10 @@ class Audio {
 
   // An empty handle, with a log line, when the file is missing or damaged.
   [[nodiscard]] Sound loadSound(const std::filesystem::path& file);
+  // The same, but only the file's header is read now; the sound is decoded the first
+  // time it plays (and plays nothing, with a log line, if it turns out damaged then).
+  // For the many named sounds that a game loads at its start and may never play.
+  [[nodiscard]] Sound loadSoundOnFirstPlay(const std::filesystem::path& file);
   [[nodiscard]] Stream loadStream(const std::filesystem::path& file);
   // Stops what plays it (reported as stopped) and frees it; every copy of the handle
   // becomes empty.

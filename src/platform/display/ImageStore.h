@@ -29,8 +29,10 @@ struct ResolvedImage {
 
 class ImageStore {
  public:
-  // deviceScale: screen pixels per content unit of the device profile.
-  ImageStore(std::vector<ImageVariant> variants, double deviceScale, std::size_t budgetBytes = 160u << 20);
+  // deviceScale: screen pixels per content unit of the device profile. The budget
+  // holds what the cache alone keeps: pictures on screen hold their own. 32 MiB is a
+  // dozen full screens at 960 by 640, enough for a room and the close-ups around it.
+  ImageStore(std::vector<ImageVariant> variants, double deviceScale, std::size_t budgetBytes = 32u << 20);
 
   // The variant wanted for the device, else the next larger, else the next smaller,
   // else the plain file; nothing when no file exists at all.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ class SoundBuffer {
 struct SoundData {
   PcmFormat format;
   std::unique_ptr<SoundBuffer> buffer;
+  // The file still to decode, for a sound loaded to be decoded when first played.
+  std::filesystem::path pending;
   std::weak_ptr<const Owner> owner;
   bool disposed = false;
 };
