@@ -9,15 +9,11 @@
 #include <vector>
 
 #include "playthrough/ChapterTwoRooms.h"
+#include "playthrough/Steps.h"
 
 namespace playthrough {
 
 namespace {
-
-struct Step {
-  std::function<void(Player&)> play;
-  bool quitAfter = false;  // in the ordinary run
-};
 
 // Chapter 1, Waking: from New Game to chapter 2's card.
 std::vector<Step> chapterOne() {
@@ -160,7 +156,7 @@ void play(bool quitAfterEveryStep) {
   harness::TempDir saves;
   Player player(saves);
   try {
-    for (const auto& chapter : {chapterOne(), chapterTwo(), chapterThree()}) {
+    for (const auto& chapter : chapters()) {
       for (const Step& step : chapter) {
         step.play(player);
         // Continue opens the screen played last, never a chapter card; after the
@@ -174,6 +170,12 @@ void play(bool quitAfterEveryStep) {
   }
   player.expectNothingMissing();
 }
+
+}  // namespace
+
+std::vector<std::vector<Step>> chapters() { return {chapterOne(), chapterTwo(), chapterThree()}; }
+
+namespace {
 
 TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { play(false); }
 
