@@ -15,12 +15,6 @@
 // BRIMVALE_DRIVE names another game process to kill.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -39,9 +33,8 @@
 #include "Tandril/olnar/SqliteBoxStorage.h"
 #include "harness/TempDir.h"
 #include "platform/files/AtomicFile.h"
+#include "playthrough/GameProcess.h"
 #include "playthrough/Steps.h"
-
-extern char** environ;
 
 namespace playthrough {
 
@@ -87,7 +80,9 @@ Saved readSaved(const fs::path& folder, std::vector<std::string>& faults) {
         faults.push_back(relative + " is not a whole box");
         continue;
       }
-      saved.boxes[relative] = box->items;
+      // A box with no items is one never saved: a first start writes each empty box
+      // in turn.
+      if (!box->items.empty()) saved.boxes[relative] = box->items;
     } else if (!isPicture(entry.path())) {
       saved.files[relative] = platform::readFile(entry.path()).value_or("");
     }
@@ -174,89 +169,10 @@ Recording record(const std::vector<Step>& steps, const harness::TempDir& saves) 
   return r;
 }
 
-// The game process: the one built beside this test, or BRIMVALE_DRIVE.
-const char* drivePath() {
-  const char* path = std::getenv("BRIMVALE_DRIVE");
-  return path != nullptr ? path : BRIMVALE_DRIVE;
-}
-
-// The game process, driven line by line.
-class Drive {
- public:
-  explicit Drive(const fs::path& saves) {
-    int in[2], out[2];
-    EXPECT_EQ(pipe2(in, O_CLOEXEC), 0);
-    EXPECT_EQ(pipe2(out, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string dir = saves.string();
-    const char* argv[] = {drivePath(), "--save-dir", dir.c_str(), nullptr};
-    EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(in[0]);
-    ::close(out[1]);
-    to_ = fdopen(in[1], "w");
-    from_ = fdopen(out[0], "r");
-  }
-  Drive(const Drive&) = delete;
-  Drive& operator=(const Drive&) = delete;
-  ~Drive() {
-    if (to_ != nullptr) std::fclose(to_);
-    if (from_ != nullptr) std::fclose(from_);
-    reap();
-  }
-
-  // The answer, or nothing once the process is gone.
-  std::optional<json> ask(const std::string& line) {
-    if (std::fprintf(to_, "%s\n", line.c_str()) < 0 || std::fflush(to_) != 0) return std::nullopt;
-    std::string answer;
-    for (int c; (c = std::fgetc(from_)) != '\n';) {
-      if (c == EOF) return std::nullopt;
-      answer.push_back(static_cast<char>(c));
-    }
-    return json::parse(answer, nullptr, false);
-  }
-
-  // Kills the process unless it has ended already; true when it was killed.
-  bool kill() {
-    const std::lock_guard lock(mutex_);
-    if (ended_) return false;
-    ::kill(pid_, SIGKILL);
-    killed_ = true;
-    return true;
-  }
-
-  // Waits for the end; true when it ended by itself with status 0.
-  bool reap() {
-    int status = 0;
-    {
-      const std::lock_guard lock(mutex_);
-      if (ended_) return cleanExit_;
-    }
-    if (to_ != nullptr) std::fclose(to_);
-    to_ = nullptr;
-    waitpid(pid_, &status, 0);
-    const std::lock_guard lock(mutex_);
-    ended_ = true;
-    cleanExit_ = !killed_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return cleanExit_;
-  }
-
- private:
-  pid_t pid_ = -1;
-  FILE* to_ = nullptr;
-  FILE* from_ = nullptr;
-  std::mutex mutex_;
-  bool ended_ = false, killed_ = false, cleanExit_ = false;
-};
-
 // Kills the process after a delay unless told first that it is done.
 class Killer {
  public:
-  Killer(Drive& drive, std::chrono::microseconds after)
+  Killer(GameProcess& drive, std::chrono::microseconds after)
       : thread_([this, &drive, after] {
           std::unique_lock lock(mutex_);
           if (!done_.wait_for(lock, after, [this] { return finished_; })) killed_ = drive.kill();
@@ -286,7 +202,7 @@ class Killer {
 // From the splash to the menu, then Continue: the game must come back on the
 // saved screen holding the saved items.
 void expectContinueFrom(const fs::path& saves, const Saved& saved) {
-  Drive drive(saves);
+  GameProcess drive(saves);
   drive.ask("wait 3000");
   drive.ask("tap 240 160");
   drive.ask("wait 2000");
@@ -327,7 +243,7 @@ void expectContinueFrom(const fs::path& saves, const Saved& saved) {
 // was killed (commands before it answered), or nothing when it was not killed.
 std::optional<std::size_t> replay(const fs::path& saves, const std::vector<std::string>& segment,
                                   std::optional<std::chrono::microseconds> killAfter) {
-  Drive drive(saves);
+  GameProcess drive(saves);
   std::optional<Killer> killer;
   if (killAfter) killer.emplace(drive, *killAfter);
   std::size_t answered = 0;
@@ -418,10 +334,18 @@ TEST(Kills, ARandomKillDuringPlayLosesNoCompletedSave) {
       const Saved found = readSaved(work.path(), faults);
       for (const auto& fault : faults) ADD_FAILURE() << "kill " << done + 1 << ": " << fault;
       bool known = false;
-      for (std::size_t i = from; i <= to && !known; ++i) known = r.states[i] == found;
-      if (!(found == r.states[from])) ++newer;
+      for (std::size_t i = from; i <= to && !known; ++i) known = r.states[i].boxes == found.boxes;
+      // Each other file is written whole on its own, at its own moment.
+      for (const auto& [name, bytes] : found.files) {
+        bool seen = false;
+        for (std::size_t i = from; i <= to && !seen; ++i) {
+          seen = r.states[i].files.contains(name) && r.states[i].files.at(name) == bytes;
+        }
+        EXPECT_TRUE(seen) << "kill " << done + 1 << ": " << name << " holds what was never written then";
+      }
+      if (!(found.boxes == r.states[from].boxes)) ++newer;
       EXPECT_TRUE(known) << "kill " << done + 1 << ", during \"" << segment[*inFlight]
-                         << "\": the folder holds no save completed then (states " << from << " to " << to
+                         << "\": the save boxes hold no save completed then (states " << from << " to " << to
                          << ")";
       expectContinueFrom(work.path(), found);
       ++done;
