@@ -281,8 +281,8 @@ TEST(DamagedSaves, NoKeptFileDamagedAnyWayCrashesTheGameOrLosesWhatItHeld) {
     for (std::size_t i; (i = next++) < cases.size();)
       faults[i] = check(played, cases[i].first, cases[i].second);
   };
-  std::vector<std::thread> games;
-  for (int n = 0; n < 3; ++n) games.emplace_back(work);
+  std::vector<std::thread> games(3);
+  for (auto& game : games) game = std::thread(work);
   for (auto& game : games) game.join();
   for (std::size_t i = 0; i < cases.size(); ++i) {
     for (const auto& fault : faults[i]) {
@@ -294,17 +294,13 @@ TEST(DamagedSaves, NoKeptFileDamagedAnyWayCrashesTheGameOrLosesWhatItHeld) {
 
 // Fills the disk the folder lies on, to the last byte; the filler goes with it.
 void fill(const fs::path& folder) {
-  std::FILE* filler = std::fopen((folder / "filler").c_str(), "wb");
-  ASSERT_NE(filler, nullptr);
+  std::ofstream filler(folder / "filler", std::ios::binary);
   const std::string block(4096, 'x');
-  while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+  while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
   }
-  std::fclose(filler);
   // Whatever is left is too small for any save.
-  for (std::FILE* last = std::fopen((folder / "filler-end").c_str(), "wb"); last != nullptr; last = nullptr) {
-    while (std::fputc('x', last) != EOF && std::fflush(last) == 0) {
-    }
-    std::fclose(last);
+  std::ofstream last(folder / "filler-end", std::ios::binary);
+  while (last.put('x') && last.flush()) {
   }
 }
 
@@ -354,12 +350,12 @@ TEST(DamagedSaves, AFullDiskKeepsTheLastGoodSaveAndTheGameGoesOnFromIt) {
     GameProcess game(saves);
     std::vector<std::string> texts;
     const auto ask = [&](const std::string& line) {
-      const json answer = game.ask(line).value_or(json{});
+      json answer = game.ask(line).value_or(json{});
       EXPECT_TRUE(answer.is_object() && !answer.contains("error")) << line << ": " << answer.dump();
       return answer;
     };
     const auto look = [&] {
-      const json now = ask("state");
+      json now = ask("state");
       for (const auto& text : now["texts"]) texts.push_back(text);
       return now;
     };

@@ -53,6 +53,8 @@ struct Saved {
 };
 
 // Pictures are not saves: a photograph cut off by a crash is only a picture lost.
+// Nor is a "<file>.writing" that a crash left beside its file: the file is whole,
+// and the next write of it starts the scratch file afresh.
 bool isPicture(const fs::path& file) {
   const auto ext = file.extension();
   return ext == ".jpg" || ext == ".png";
@@ -83,15 +85,13 @@ Saved readSaved(const fs::path& folder, std::vector<std::string>& faults) {
       // A box with no items is one never saved: a first start writes each empty box
       // in turn.
       if (!box->items.empty()) saved.boxes[relative] = box->items;
-    } else if (!isPicture(entry.path())) {
+    } else if (!isPicture(entry.path()) && entry.path().extension() != ".writing") {
       saved.files[relative] = platform::readFile(entry.path()).value_or("");
     }
   }
   for (const auto& entry : fs::recursive_directory_iterator(copy.path())) {
     const auto name = entry.path().filename().string();
-    if (name.find(".damaged") != std::string::npos || name.ends_with(".writing")) {
-      faults.push_back(name + " was left");
-    }
+    if (name.find(".damaged") != std::string::npos) faults.push_back(name + " was left");
   }
   return saved;
 }
@@ -134,8 +134,9 @@ Recording record(const std::vector<Step>& steps, const harness::TempDir& saves) 
   Player player(saves);
   bool hooked = false;  // until the game is closed and opened again
   const auto hook = [&](std::function<void()> f) {
-    if (player.rig)
+    if (player.rig) {
       dynamic_cast<tandril::SqliteBoxStorage&>(player.framework().olnar().storage()).setStepHook(f);
+    }
   };
   player.onCommand = [&](const std::string& line) {
     if (!hooked) hook(keep);
