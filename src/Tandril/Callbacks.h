@@ -213,6 +213,8 @@ class Callbacks {
   [[nodiscard]] Value Game_GetFlag(const std::string& name);
   void Game_SetFlag(const std::string& name, Value value);
   void Game_Save();
+  // Whether the last save failed, so that nothing tells the player the game is saved.
+  [[nodiscard]] bool Game_LastSaveFailed();
   // Leaves the game for the main menu.
   void Game_Exit();
   [[nodiscard]] std::optional<bool> Game_HasItemBeenPickedUp(const std::string& id);

@@ -244,6 +244,11 @@ void Callbacks::Game_SetFlag(const std::string& name, Value value) {
 
 void Callbacks::Game_Save() { tandril_.saveCurrentGame(); }
 
+bool Callbacks::Game_LastSaveFailed() {
+  GameInterface* game = tandril_.getCurrentGame();
+  return game != nullptr && game->lastSaveFailed();
+}
+
 void Callbacks::Game_Exit() {
   HUD_RemoveCurrentMessage();
   HUD_RemoveCurrentInventoryIcon();

@@ -185,7 +185,7 @@ void Game::save() {
   }
   if (gameBox_) boxes.push_back(gameBox_);
   if (inventory_) boxes.push_back(inventory_->storeHeldItems());
-  olnar_.saveTogether(boxes);
+  saveFailed_ = !olnar_.saveTogether(boxes);
 }
 
 // The rest of the stored flags stay as the last save in play left them.
@@ -200,7 +200,7 @@ void Game::saveFrontEndFlags() {
     }
   }
   const std::array<OlnarBox*, 1> boxes{flagBox_};
-  olnar_.saveTogether(boxes);
+  if (!olnar_.saveTogether(boxes)) saveFailed_ = true;
 }
 
 void Game::prepare() {

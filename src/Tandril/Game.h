@@ -80,6 +80,7 @@ class Game final : public GameInterface {
   // Writes every box as one save; in the front end only the front-end flags. A
   // failed write is logged, and the last good save stays.
   void save() override;
+  [[nodiscard]] bool lastSaveFailed() const override { return saveFailed_; }
 
   // Starts hearing the game's events: pick-ups, game start, scene changes and the
   // inventory's selection. A second call changes nothing.
@@ -139,6 +140,7 @@ class Game final : public GameInterface {
 
   Tandril& tandril_;
   Olnar& olnar_;
+  bool saveFailed_ = false;
   std::string dataDirectory_;
   std::string name_;
   GameData data_;

@@ -125,6 +125,9 @@ class GameInterface {
   virtual void setFlag(const std::string& name, Value value) = 0;
   [[nodiscard]] virtual bool hasItemBeenPickedUp(const std::string& id) const = 0;
   virtual void save() = 0;
+  // Whether the last save that had something to write failed: what is stored is
+  // then older than the game in play.
+  [[nodiscard]] virtual bool lastSaveFailed() const { return false; }
   virtual void update(const platform::FrameEvent& frame) = 0;
   // Leaving for the main menu: listeners gone, the HUD dropped, no autosave.
   virtual void cleanUp() = 0;

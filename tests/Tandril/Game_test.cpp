@@ -194,12 +194,15 @@ TEST_F(GameState, AFailedSaveIsLoggedAndLeavesTheLastGoodOne) {
   // A folder where the new flags should go makes the write fail.
   std::filesystem::create_directories(world.documents / "flags.olnar.next" / "in-the-way");
   fixture::LogLines log;
+  EXPECT_FALSE(game->lastSaveFailed());
   game->save();
   EXPECT_TRUE(log.mentions("Olnar error"));
+  EXPECT_TRUE(game->lastSaveFailed());
   std::filesystem::remove_all(world.documents / "flags.olnar.next");
   EXPECT_EQ(stored("flags")["state"], "old");
   game->save();  // the next save writes what the failed one could not
   EXPECT_EQ(stored("flags")["state"], "new");
+  EXPECT_FALSE(game->lastSaveFailed());
 }
 
 // One save writes every box as one: a process killed anywhere in it comes back with

@@ -329,3 +329,28 @@ TEST(Display, InsertingAChildFromAParentsOwnListKeepsOrderAndParent) {
   EXPECT_EQ(b->parent(), other.get());
   EXPECT_EQ(other->numChildren(), 1u);
 }
+
+// A picture that cannot be written whole leaves the old one in place: the write
+// goes through a file that fills the disk at once.
+TEST(Display, APictureWrittenOnAFullDiskKeepsTheOldOne) {
+  harness::TempDir dir;
+  for (const char* name : {"backdrop.jpg", "backdrop.png"}) {
+    const auto file = writePicture(dir / name, 40, 20, red, blue);
+    std::ifstream in(file, std::ios::binary);
+    const std::string before{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_FALSE(before.empty());
+    auto writing = file;
+    writing += ".writing";
+    std::filesystem::create_symlink("/dev/full", writing);
+    harness::PlatformRig flat(harness::testDisplay(480, 320));
+    auto rect = flat.display().newRect(40, 20);
+    rect->setFillColor(white);
+    const auto pixels = flat.display().capture(*rect);
+    ASSERT_TRUE(pixels);
+    EXPECT_FALSE(pixels->save(file)) << name << ": a failed write was reported as done";
+    ASSERT_FALSE(std::filesystem::is_symlink(file)) << name << ": the failed write took the old one's place";
+    std::ifstream after(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), before) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(writing))) << name;
+  }
+}

@@ -154,8 +154,10 @@ std::vector<Step> chapterThree() { return {{playthrough::chapterThree}}; }
 
 }  // namespace
 
+std::vector<std::vector<Step>> chapters() { return {chapterOne(), chapterTwo(), chapterThree()}; }
+
 void playAll(Player& player, bool quitAfterEveryStep) {
-  for (const auto& chapter : {chapterOne(), chapterTwo(), chapterThree()}) {
+  for (const auto& chapter : chapters()) {
     for (const Step& step : chapter) {
       step.play(player);
       // Continue opens the screen played last, never a chapter card; after the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "playthrough/Player.h"
 
@@ -14,6 +15,9 @@ struct Step {
   std::function<void(Player&)> play;
   bool quitAfter = false;  // in the ordinary run
 };
+
+// Chapters 1, 2 and 3; each step ends where Continue can take the game up again.
+std::vector<std::vector<Step>> chapters();
 
 // From New Game to the credits, with a quit and Continue after the steps that ask
 // for one, or after every one. Throws Stuck when a move fails.

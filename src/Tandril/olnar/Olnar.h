@@ -44,6 +44,9 @@ class Olnar {
   void deleteStorage();
   void destroy();
 
+  // Where the boxes live; tests watch its writes.
+  [[nodiscard]] BoxStorage& storage() { return *storage_; }
+
  private:
   [[nodiscard]] static bool acceptable(std::string_view name);
 

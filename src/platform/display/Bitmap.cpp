@@ -5,9 +5,11 @@
 #include <fmt/core.h>
 
 #include <cstring>
+#include <string>
 #include <system_error>
 
 #include "platform/display/detail/CairoBitmap.h"
+#include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
 
 namespace platform {
@@ -143,33 +145,68 @@ std::shared_ptr<Bitmap> Bitmap::tinted(Color tint) const {
   return out;
 }
 
+namespace {
+
+// Encoders write into memory: a picture reaches its file whole, through the one
+// writer that checks every step, or the old file stays.
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::size_t appendJpeg(SDL_RWops* context, const void* data, std::size_t size, std::size_t count) {
+  static_cast<std::string*>(context->hidden.unknown.data1)
+      ->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+Sint64 jpegSize(SDL_RWops* context) {
+  return static_cast<Sint64>(static_cast<std::string*>(context->hidden.unknown.data1)->size());
+}
+
+Sint64 jpegSeek(SDL_RWops* context, Sint64 offset, int whence) {
+  // Only telling where it is: the encoder writes straight through.
+  return offset == 0 && whence != RW_SEEK_SET ? jpegSize(context) : -1;
+}
+
+int closeJpeg(SDL_RWops* context) {
+  SDL_FreeRW(context);
+  return 0;
+}
+
+}  // namespace
+
 bool Bitmap::save(const std::filesystem::path& file, int jpegQuality) const {
   const auto ext = file.extension().string();
   const bool jpeg = ext == ".jpg" || ext == ".jpeg" || ext == ".JPG";
-  std::filesystem::path temp = file;
-  temp += ".writing";
   cairo_surface_t* s = impl_->surface;
   cairo_surface_flush(s);
+  std::string bytes;
   bool ok = false;
   if (!jpeg) {
-    ok = cairo_surface_write_to_png(s, temp.c_str()) == CAIRO_STATUS_SUCCESS;
+    ok = cairo_surface_write_to_png_stream(s, appendPng, &bytes) == CAIRO_STATUS_SUCCESS;
   } else {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (out) {
+    SDL_RWops* sink = out ? SDL_AllocRW() : nullptr;
+    if (sink) {
       const auto* data = cairo_image_surface_get_data(s);
       const int stride = cairo_image_surface_get_stride(s);
       for (int y = 0; y < height(); ++y) {
         std::memcpy(static_cast<std::uint8_t*>(out->pixels) + static_cast<std::ptrdiff_t>(y) * out->pitch,
                     data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width()) * 4);
       }
-      ok = IMG_SaveJPG(out, temp.c_str(), jpegQuality) == 0;
-      SDL_FreeSurface(out);
+      sink->type = SDL_RWOPS_UNKNOWN;
+      sink->hidden.unknown.data1 = &bytes;
+      sink->size = jpegSize;
+      sink->seek = jpegSeek;
+      sink->read = nullptr;
+      sink->write = appendJpeg;
+      sink->close = closeJpeg;
+      ok = IMG_SaveJPG_RW(out, sink, 1, jpegQuality) == 0;
     }
+    if (out) SDL_FreeSurface(out);
   }
-  std::error_code ec;
-  if (ok) std::filesystem::rename(temp, file, ec);
-  if (!ok || ec) {
-    std::filesystem::remove(temp, ec);
+  if (!ok || bytes.empty() || !writeFileAtomically(file, bytes)) {
     log::warn("Cannot write picture {}", file.string());
     return false;
   }

@@ -49,7 +49,10 @@ struct Session {
     open();
   }
 
-  ordered_json run(const std::string& line) { return commands->run(line).reply; }
+  ordered_json run(const std::string& line) {
+    if (onCommand) onCommand(line);
+    return commands->run(line).reply;
+  }
   ordered_json state() { return run("state"); }
   ordered_json flags() { return state()["flags"]; }
   std::string scene() { return state()["scene"]; }
@@ -128,6 +131,8 @@ struct Session {
 
   std::unique_ptr<harness::GameRig> rig;
   std::unique_ptr<driver::Commands> commands;
+  // Sees every command line just before it runs: a test can keep what was played.
+  std::function<void(const std::string&)> onCommand;
 
  private:
   void open() {

@@ -136,7 +136,10 @@ class MainMenu final : public FrontEndScreen {
     if (popup_) return;
     popup_ = std::make_shared<FrontEndPopup>(
         tandril(),
-        PopupTexts{"FrontEnd_ExitGameAlert_Title", "FrontEnd_ExitGameAlert_Caption",
+        // The caption promises saved progress only while saving works.
+        PopupTexts{"FrontEnd_ExitGameAlert_Title",
+                   callbacks().Game_LastSaveFailed() ? "FrontEnd_ExitGameAlert_CaptionUnsaved"
+                                                     : "FrontEnd_ExitGameAlert_Caption",
                    "FrontEnd_ExitGameAlert_Yes", "FrontEnd_ExitGameAlert_No"},
         [this] {
           play("menuButton");

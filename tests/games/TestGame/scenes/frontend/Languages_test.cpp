@@ -106,6 +106,7 @@ std::vector<Place> places() {
   }
   for (const auto& [caption, size] :
        std::vector<std::pair<const char*, double>>{{"FrontEnd_ExitGameAlert_Caption", 15.4},
+                                                   {"FrontEnd_ExitGameAlert_CaptionUnsaved", 15.4},
                                                    {"Ep1_FrontEnd_Options_ResetGameMessage_Message", 15.4},
                                                    {"FontEnd_EnjoyingGamePopup_Caption", 15.4},
                                                    {"FontEnd_RateGamePopup_Caption", 15.4 * 0.75},
