@@ -174,21 +174,27 @@ void EventCallbacks::deletePhotos() {
       framework_.tandril().services().directories.path("photos", platform::Directory::Documents);
   std::error_code error;
   if (!fs::is_directory(fs::symlink_status(photos, error))) return;
-  for (const auto& entry : fs::directory_iterator(photos, error)) {
+  // A folder that can't be read further ends its walk instead of throwing.
+  const auto eachEntry = [](const fs::path& folder, const auto& visit) {
+    std::error_code walking;
+    for (fs::directory_iterator it(folder, walking), end; !walking && it != end; it.increment(walking)) {
+      visit(*it);
+    }
+  };
+  eachEntry(photos, [&](const fs::directory_entry& entry) {
     const auto name = entry.path().filename().string();
-    const auto status = entry.symlink_status(error);
-    if (fs::is_directory(status)) {
-      for (const auto& file : fs::directory_iterator(entry.path(), error)) {
-        if (fs::is_directory(file.symlink_status(error))) continue;
+    if (fs::is_directory(entry.symlink_status(error))) {
+      eachEntry(entry.path(), [&](const fs::directory_entry& file) {
+        if (fs::is_directory(file.symlink_status(error))) return;
         if (tandril::Utils::getExtensionFromFilename(file.path().filename().string())) {
           fs::remove(file.path(), error);
         }
-      }
+      });
       fs::remove(entry.path(), error);
     } else if (name == ".DS_Store") {
       fs::remove(entry.path(), error);
     }
-  }
+  });
   fs::remove(photos, error);
 }
 
