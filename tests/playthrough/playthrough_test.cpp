@@ -4,180 +4,51 @@
 // after every step.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
-#include <vector>
+#include <string>
 
-#include "playthrough/ChapterTwoRooms.h"
+#include "playthrough/Steps.h"
 
 namespace playthrough {
 
 namespace {
 
-struct Step {
-  std::function<void(Player&)> play;
-  bool quitAfter = false;  // in the ordinary run
-};
-
-// Chapter 1, Waking: from New Game to chapter 2's card.
-std::vector<Step> chapterOne() {
-  return {
-      {opening, true},
-      {startingRoom},
-      {menus},
-      {corridorBWing},
-      {[](Player& p) {
-        p.go("corridorC", "Ep1_CorridorC");
-        offices(p);
-      }},
-      {[](Player& p) {
-        p.go("corridorD", "Ep1_CorridorD");
-        receptionCupboard(p);
-      }},
-      {[](Player& p) {
-        libraryKeyboard(p);
-        p.back("Ep1_CorridorC");
-      }},
-      // The screensaver names the radio's station.
-      {officeComputer, true},
-      {[](Player& p) {
-        p.go("corridorD", "Ep1_CorridorD");
-        receptionRadio(p);
-        p.back("Ep1_CorridorC");
-      }},
-      // The station's tune opens the nursery's drawer, with the key card in it.
-      {nursery},
-      {[](Player& p) {
-        p.back("Ep1_CorridorA");
-        swipeTheCard(p);
-        waitingRoomArrival(p);
-      }},
-  };
-}
-
-// The hints, read from the menu of the next launch, show as done each step played
-// so far, from what the rooms themselves record; then Continue goes on.
-void hintsKnowTheStepsPlayed(Player& p) {
-  const std::string where = p.scene();
-  p.reopen();
-  p.wait(3000);
-  p.run("tap 240 160");
-  p.arrive("FrontEnd_MainMenu");
-  const auto done = p.doneHints();
-  for (const char* hint : {"The mattress", "The way out", "Power", "Steam", "The dial box", "A quote",
-                           "The wiring", "The search", "The music box", "The jigsaw"}) {
-    EXPECT_TRUE(std::ranges::count(done, hint)) << hint << " not shown as done";
-  }
-  p.go("backButton", "FrontEnd_MainMenu");
-  p.press("continueButton");
-  p.arrive(where);
-}
-
-// Chapter 2, Waiting: the three pins' clues about the house, the waiting room's
-// rooms and locks, the wing behind the laser, the jigsaw and the bookcase.
-std::vector<Step> chapterTwo() {
-  return {
-      // The glasses first: four of the house's signs show only through them.
-      {[](Player& p) {
-        p.go("specialGlassesRoom", "Ep1_SpecialGlassesRoom");
-        specialGlassesRoom(p);
-      }},
-      {[](Player& p) {
-        p.back("Ep1_CorridorB_Middle");
-        p.back("Ep1_CorridorB");
-        // The search's first link names the first book's page 798.
-        bookOfStones(p);
-      }},
-      {underTheBed},
-      {[](Player& p) {
-        p.back("Ep1_CorridorA");
-        p.go("corridorC", "Ep1_CorridorC");
-        tvRoom(p);
-        walkingGame(p);
-        leaveTvRoom(p);
-      }},
-      {[](Player& p) {
-        filesThroughTheGlasses(p);
-        p.require(p.flag("Ep1_AllZodiacCluesRevealed"), "a sign of the rock wall is still unseen");
-      }},
-      {theatre, true},
-      {[](Player& p) {
-        p.go("corridorD", "Ep1_CorridorD");
-        p.go("reception", "Ep1_Reception");
-        // The whiteboard's two clocks agree: the reception's is one of them.
-        readTheReceptionClock(p);
-        p.go("desk", "Ep1_Reception_Desk");
-        receptionNotepad(p);
-      }},
-      {receptionTerminal},
-      {[](Player& p) {
-        p.back("Ep1_Reception");
-        secretRoom(p);
-      }},
-      {[](Player& p) {
-        p.back("Ep1_CorridorC");
-        p.back("Ep1_CorridorA");
-        p.go("corridorB", "Ep1_CorridorB");
-        p.go("middle", "Ep1_CorridorB_Middle");
-        p.go("hotspotSwiper", "Ep1_WaitingRoom");
-        setTheClocks(p);
-      }},
-      {[](Player& p) {
-        p.go("egyptianRoom", "Ep1_HieroglyphicRoom");
-        hieroglyphicRoom(p);
-      }},
-      {[](Player& p) {
-        p.go("clockDoor", "Ep1_LightStickPuzzleRoom");
-        lightStickRoom(p);
-      }},
-      {pinLocks, true},
-      {[](Player& p) {
-        chapterTwoWing(p);
-        p.backTo("Ep1_WaitingRoom");
-      }},
-      {[](Player& p) {
-         p.back("Ep1_CorridorB_Middle");
-         p.back("Ep1_CorridorB");
-         p.back("Ep1_CorridorA");
-         p.go("corridorC", "Ep1_CorridorC");
-         jigsaw(p);
-         p.back("Ep1_CorridorA");
-         p.go("corridorB", "Ep1_CorridorB");
-       },
-       true},
-      {hintsKnowTheStepsPlayed},
-      {bookcase},
-  };
-}
-
-// Chapter 3, Watching: from its card up through the corridors, the lift and the
-// observation room, to the light and the credits.
-std::vector<Step> chapterThree() { return {{playthrough::chapterThree}}; }
-
-// Plays the steps in order, with a quit and Continue after those that ask for one,
-// or after every one.
-void play(bool quitAfterEveryStep) {
+// Plays the whole game from a fresh start.
+void playWholeGame(bool quitAfterEveryStep) {
   harness::TempDir saves;
   Player player(saves);
   try {
-    for (const auto& chapter : {chapterOne(), chapterTwo(), chapterThree()}) {
-      for (const Step& step : chapter) {
-        step.play(player);
-        // Continue opens the screen played last, never a chapter card; after the
-        // ending the game has started afresh and there is nothing to continue.
-        if (player.scene() == "Ep1_NewChapter" || player.scene() == "FrontEnd_Credits") continue;
-        if (step.quitAfter || quitAfterEveryStep) player.quitAndContinue();
-      }
-    }
+    play(player, quitAfterEveryStep);
   } catch (const Stuck& stuck) {
     FAIL() << stuck.what();
   }
   player.expectNothingMissing();
 }
 
-TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { play(false); }
+TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { playWholeGame(false); }
 
-TEST(Playthrough, QuittingAndContinuingAfterEveryStepLosesNothing) { play(true); }
+TEST(Playthrough, QuittingAndContinuingAfterEveryStepLosesNothing) { playWholeGame(true); }
+
+// The same touches reach the credits on every other device the game knows: the
+// steps touch content units, which every profile maps onto its screen.
+class PlaythroughOnDevice : public testing::TestWithParam<const char*> {};
+
+TEST_P(PlaythroughOnDevice, ReachesTheCredits) {
+  harness::TempDir saves;
+  Player player(saves, "final", GetParam());
+  try {
+    play(player, false);
+  } catch (const Stuck& stuck) {
+    FAIL() << stuck.what();
+  }
+  player.expectNothingMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PlaythroughOnDevice,
+                         testing::Values("tall-phone", "tablet", "android", "web"), [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 
