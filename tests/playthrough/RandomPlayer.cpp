@@ -145,14 +145,15 @@ std::string RandomPlayer::act() {
 }
 
 std::optional<std::string> RandomPlayer::settleAndCheck() {
-  // A cutscene may hold the lock for a while, and then lead to another screen.
-  for (int waited = 0; player_.state()["inputOpen"] != true; waited += 500) {
-    if (waited > 60000) return "the input lock stays shut on " + player_.scene();
+  // A cutscene may hold the lock for a while, and then lead to a chapter card that
+  // holds it again: at rest the lock has stayed open for three seconds.
+  auto now = player_.state();
+  for (int waited = 0, open = 0; open < 3000; waited += 500) {
+    if (waited > 90000) return "the input lock stays shut on " + player_.scene();
     player_.wait(500);
+    now = player_.state();
+    open = now["inputOpen"] == true ? open + 500 : 0;
   }
-  player_.wait(3000);
-  const auto now = player_.state();
-  if (now["inputOpen"] != true) return "the input lock shuts again on " + player_.scene();
   const std::string scene = now["scene"].is_null() ? "" : now["scene"].get<std::string>();
   auto* game = player_.framework().runningGame();
   if (game && !hidesTheHud(scene)) {
