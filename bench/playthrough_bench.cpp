@@ -84,7 +84,7 @@ void BM_PlaythroughMemoryAndSceneChanges(benchmark::State& state) {
         saves, "final", "desktop", [] { return brimvale::episodeOne(); },
         [&changes](std::chrono::duration<double, std::milli> ms) { changes.frame(ms.count()); });
     changes.player = &player;
-    playthrough::playAll(player, false);
+    playthrough::play(player, false);
     if (player.scene() != "FrontEnd_Credits" && player.scene() != "FrontEnd_MainMenu") {
       state.SkipWithError(("the playthrough ended on " + player.scene()).c_str());
     }

@@ -7,7 +7,7 @@
 
 namespace playthrough {
 
-void chapterThree(Player& p) {
+void downUnderTheClinic(Player& p) {
   // The card may still be showing: it takes ten seconds.
   p.arrive("Ep1_LadderRoom", 15000);
   p.wait(1000);
@@ -18,7 +18,9 @@ void chapterThree(Player& p) {
   p.go("forward", "Ep1_CorridorJ2");
   p.press("notice");
   p.go("forward", "Ep1_CorridorK");
+}
 
+void upToTheObservationRoom(Player& p) {
   // The lift: its panel, a ride up, and out on the top floor.
   p.go("hotspotCentre", "Ep1_Lift");
   p.go("button", "Ep1_Lift_Controls");
@@ -32,6 +34,9 @@ void chapterThree(Player& p) {
   p.go("hotspotCentre", "Ep1_Cutscene");
   p.arrive("Ep1_ObservationRoom", 60000);
   p.require(p.element("backButton")["point"].is_null(), "the observation room offers a way back");
+}
+
+void intoTheLight(Player& p) {
   p.go("mirror", "Ep1_ObservationRoom_Mirror");
   p.go("report", "Ep1_ObservationRoom_Mirror_Report");
   p.require(p.sees("Closing report. Attempt nine."), "the report cannot be read");
@@ -52,6 +57,12 @@ void chapterThree(Player& p) {
   p.arrive("Ep1_CorridorO", 8000);
   p.press("hotspotCentre");
   p.arrive("FrontEnd_Credits", 8000);
+}
+
+void chapterThree(Player& p) {
+  downUnderTheClinic(p);
+  upToTheObservationRoom(p);
+  intoTheLight(p);
 }
 
 }  // namespace playthrough

@@ -21,9 +21,10 @@ void at(Player& p, const char* verb, double x, double y) {
   p.run(std::string(verb) + " " + std::to_string(x) + " " + std::to_string(y));
 }
 
-std::pair<double, double> polar(double bearing, double distance) {
+// A point at that bearing and distance from the centre (cx, cy).
+std::pair<double, double> polar(double cx, double cy, double bearing, double distance) {
   const double r = bearing * M_PI / 180;
-  return {240 + std::sin(r) * distance, 160 - std::cos(r) * distance};
+  return {cx + std::sin(r) * distance, cy - std::cos(r) * distance};
 }
 
 // Each ring taken on its own band and turned back by the angle it stands at, in
@@ -35,10 +36,12 @@ void standTheRingsUp(Player& p) {
     p.require(!ring.is_null(), "no ring " + std::to_string(i));
     const double turn = std::fmod(ring["rotation"].get<double>(), 360.0);
     const double from = 180;
-    auto [x, y] = polar(from, band[i - 1]);
+    // About the ring's own centre, wherever the screen draws it.
+    const double cx = ring["x"].get<double>(), cy = ring["y"].get<double>();
+    auto [x, y] = polar(cx, cy, from, band[i - 1]);
     at(p, "down", x, y);
     for (int step = 1; step <= 24; ++step) {
-      std::tie(x, y) = polar(from - turn * step / 24, band[i - 1]);
+      std::tie(x, y) = polar(cx, cy, from - turn * step / 24, band[i - 1]);
       at(p, "move", x, y);
     }
     at(p, "up", x, y);
@@ -197,8 +200,9 @@ void behindTheLaser(Player& p) {
   }
   const std::vector<Slide> slides = solveTheWall(cells);
   p.require(!slides.empty() || flags["Ep1_RockSlidePuzzle_Completed"] == true, "no way to order the wall");
+  const double shift = p.shift();
   for (const Slide& s : slides) {
-    at(p, "tap", s.x, s.y);
+    at(p, "tap", s.x + shift, s.y);
     p.wait(1700);
   }
   p.require(p.state()["flags"]["Ep1_RockSlidePuzzle_Completed"] == true, "the wall did not open");

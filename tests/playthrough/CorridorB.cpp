@@ -72,8 +72,9 @@ void storageRoom(Player& p) {
 
   // The power box: block 4 slid down out of the way, then the red block out right.
   p.go("powerBoxHotspot", "Ep1_StorageRoom_PowerBoxPuzzle");
-  drag(p, {{400, 100}, {400, 130}, {400, 160}, {400, 190}, {400, 220}, {400, 250}});
-  drag(p, {{200, 160}, {260, 160}, {320, 160}, {380, 160}, {440, 160}, {470, 160}});
+  const double x = p.shift();
+  drag(p, {{400 + x, 100}, {400 + x, 130}, {400 + x, 160}, {400 + x, 190}, {400 + x, 220}, {400 + x, 250}});
+  drag(p, {{200 + x, 160}, {260 + x, 160}, {320 + x, 160}, {380 + x, 160}, {440 + x, 160}, {470 + x, 160}});
   EXPECT_TRUE(p.sees("You unlocked the box."));
   p.arrive("Ep1_StorageRoom_PowerBox");
   take(p, "wrench", "ep1_StorageRoom_Wrench");
@@ -94,10 +95,11 @@ void patientRoom2(Player& p) {
   const struct {
     double x, y, drawn;
   } dials[] = {{233.5, 106, 225}, {173.4, 164, 90}, {295.1, 164, 225}, {233.5, 226.5, 0}};
+  const double shift = p.shift();
   for (const auto& dial : dials) {
-    for (int turns = 0; dialPoints(p, dial.x, dial.y) != dial.drawn; ++turns) {
+    for (int turns = 0; dialPoints(p, dial.x + shift, dial.y) != dial.drawn; ++turns) {
       p.require(turns < 3, "a dial never points as the steam drew it");
-      tapAt(p, dial.x, dial.y);
+      tapAt(p, dial.x + shift, dial.y);
     }
   }
   p.require(p.flag("ep1_PatientRoom2_CirclePuzzle_Complete"), "the dial box never gave");
@@ -134,9 +136,10 @@ void mirrorWall(Player& p) {
 
   const double angle = p.element("mirrorFrame")["rotation"].get<double>();
   const double from = 180, to = 180 - angle;  // bearings from the hook
-  const auto at = [](double bearing) {
+  const double cx = 240 + p.shift();
+  const auto at = [cx](double bearing) {
     const double r = bearing * std::numbers::pi / 180;
-    return std::array<double, 2>{240 + 80 * std::sin(r), 160 - 80 * std::cos(r)};
+    return std::array<double, 2>{cx + 80 * std::sin(r), 160 - 80 * std::cos(r)};
   };
   const int steps = 1 + static_cast<int>(std::abs(to - from) / 10);
   p.run("down " + std::to_string(at(from)[0]) + " " + std::to_string(at(from)[1]));

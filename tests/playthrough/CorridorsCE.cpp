@@ -130,7 +130,10 @@ void officeComputer(Player& p) {
   p.wait(700);
   p.go("searchIcon", "Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_Search");
   p.wait(700);
-  p.run("tap 295 180");
+  // The field sits where the device puts it.
+  const auto field = p.state()["field"];
+  p.require(!field.is_null(), "the search has no field");
+  p.run("tap " + field[0].dump() + " " + field[1].dump());
   p.run("type the answer");
   p.run("key enter");
   p.arrive("Ep1_Offices_ComputerDesk_ComputerScreen_ZarnikSearch_TheAnswer");

@@ -14,7 +14,7 @@ namespace {
 
 // The books of a shelf stand 67 apart from x 39, their middles at y 125.
 void pressBook(Player& p, int book) {
-  p.run("tap " + std::to_string(39 + 67 * (book - 1)) + " 125");
+  p.run("tap " + std::to_string(39 + 67 * (book - 1) + p.shift()) + " 125");
   p.wait(400);
 }
 

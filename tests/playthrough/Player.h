@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Tandril/Scene.h"
+#include "Tandril/Tandril.h"
 #include "games/TestGame/EpisodeSession.h"
 #include "platform/Engine.h"
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Text.h"
+#include "platform/widgets/TextButton.h"
 
 namespace playthrough {
 
@@ -34,9 +38,11 @@ class Player : public episode::Session {
 
   // Waits until the element can be touched (a transition or a held input lock
   // may stand in the way), then touches it; fails the run when it never can.
+  // A question box of the front end in the way is answered first.
   void press(const std::string& name, int patience = 3000) {
     for (int waited = 0;; waited += 100) {
       if (state()["inputOpen"] == true && touch(name)) return;
+      if (answerQuestionBox()) continue;
       require(waited < patience, name + " cannot be touched");
       wait(100);
     }
@@ -120,12 +126,12 @@ class Player : public episode::Session {
   }
 
   // Closes the window and chooses Continue: the game goes on where it was, with
-  // everything held still held.
-  void quitAndContinue() {
+  // everything held still held. `whileClosed` runs while no game is open.
+  void quitAndContinue(const std::function<void()>& whileClosed = {}) {
     const std::string where = scene();
     const auto before = state();
     expectNothingMissing();
-    reopen();
+    reopen(whileClosed);
     wait(3000);
     run("tap 240 160");
     wait(2000);
@@ -188,8 +194,49 @@ class Player : public episode::Session {
     require(!flag("Ep1_SpecialGlasses_On"), "the glasses stay on");
   }
 
+  // Answers the question box that phones and tablets put over the menu now and
+  // then (whether the game is enjoyed): yes, and to rate it later. False when no
+  // box shows.
+  bool answerQuestionBox() {
+    for (const char* label : {"Later", "Yes"}) {
+      if (const auto* button = findButton(label)) {
+        const auto c = button->contentBounds().centre();
+        run("tap " + std::to_string(c.x) + " " + std::to_string(c.y));
+        wait(300);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // How far right a game screen is drawn from where a 480-unit stage puts it: a
+  // tall screen other than android's shows its elements 43 units further right,
+  // in its wider middle; the front end stays where it is.
+  double shift() {
+    auto& t = framework().tandril();
+    const tandril::Scene* current = t.getCurrentScene();
+    return t.isTallNonAndroidDisplay() && current && !current->isInFrontEnd ? 43 : 0;
+  }
+
   bool holds(const std::string& item) { return episode::contains(state()["inventory"], item); }
   bool sees(const std::string& text) { return episode::contains(state()["texts"], text); }
+
+  // The visible text button with that label, on the stage above the screens.
+  const platform::TextButton* findButton(const std::string& label) {
+    const platform::TextButton* found = nullptr;
+    auto walk = [&](const platform::Group& group, auto&& self) -> void {
+      for (const auto& child : group.children()) {
+        if (!child->effectivelyVisible()) continue;
+        if (const auto* button = dynamic_cast<const platform::TextButton*>(child.get())) {
+          if (button->label() == label) found = button;
+        } else if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) {
+          self(*inner, self);
+        }
+      }
+    };
+    walk(rig->engine().display().stage().top(), walk);
+    return found;
+  }
 
   // What the player has read off a screen and keeps in mind for a later lock.
   std::map<std::string, int> noted;
@@ -259,6 +306,11 @@ void behindTheLaser(Player& player);
 // Starts and ends on the waiting room, with the clock door open.
 void chapterTwoRooms(Player& player);
 void chapterThree(Player& player);
+// Its three parts: from the card to corridor K; up in the lift to the observation
+// room; from there to the credits.
+void downUnderTheClinic(Player& player);
+void upToTheObservationRoom(Player& player);
+void intoTheLight(Player& player);
 // Patient room 3 from corridor B: the first book opened at page 798, back to
 // corridor B; and the three shelves of its bookcase, on to chapter 3's card.
 void bookOfStones(Player& player);

@@ -14,7 +14,7 @@ namespace {
 void tune(Player& p, double tuning) {
   const auto needle = p.element("dialStick");
   p.require(!needle.is_null(), "the radio has no needle");
-  const double to = 80 + tuning * 335;
+  const double to = 80 + p.shift() + tuning * 335;
   p.swipe("dialStick", to - needle["x"].get<double>(), 0);
 }
 

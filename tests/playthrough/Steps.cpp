@@ -6,9 +6,6 @@
 
 namespace playthrough {
 
-namespace {
-
-// Chapter 1, Waking: from New Game to chapter 2's card.
 std::vector<Step> chapterOne() {
   return {
       {opening, true},
@@ -60,6 +57,8 @@ std::vector<Step> chapterOne() {
   };
 }
 
+namespace {
+
 // The hints, read from the menu of the next launch, show as done each step played
 // so far, from what the rooms themselves record; then Continue goes on.
 void hintsKnowTheStepsPlayed(Player& p) {
@@ -78,8 +77,8 @@ void hintsKnowTheStepsPlayed(Player& p) {
   p.arrive(where);
 }
 
-// Chapter 2, Waiting: the three pins' clues about the house, the waiting room's
-// rooms and locks, the wing behind the laser, the jigsaw and the bookcase.
+}  // namespace
+
 std::vector<Step> chapterTwo() {
   return {
       // The glasses first: four of the house's signs show only through them.
@@ -148,23 +147,26 @@ std::vector<Step> chapterTwo() {
   };
 }
 
-// Chapter 3, Watching: from its card up through the corridors, the lift and the
-// observation room, to the light and the credits.
-std::vector<Step> chapterThree() { return {{playthrough::chapterThree}}; }
+std::vector<Step> chapterThree() { return {{downUnderTheClinic}, {upToTheObservationRoom}, {intoTheLight}}; }
 
-}  // namespace
+std::vector<Step> allSteps() {
+  std::vector<Step> steps;
+  for (auto chapter : {chapterOne(), chapterTwo(), chapterThree()}) {
+    for (auto& step : chapter) steps.push_back(std::move(step));
+  }
+  return steps;
+}
 
-std::vector<std::vector<Step>> chapters() { return {chapterOne(), chapterTwo(), chapterThree()}; }
-
-void playAll(Player& player, bool quitAfterEveryStep) {
-  for (const auto& chapter : chapters()) {
-    for (const Step& step : chapter) {
-      step.play(player);
-      // Continue opens the screen played last, never a chapter card; after the
-      // ending the game has started afresh and there is nothing to continue.
-      if (player.scene() == "Ep1_NewChapter" || player.scene() == "FrontEnd_Credits") continue;
-      if (step.quitAfter || quitAfterEveryStep) player.quitAndContinue();
-    }
+void play(Player& player, bool quitAfterEveryStep,
+          const std::function<void(Player&, std::size_t)>& afterStep) {
+  const auto steps = allSteps();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].play(player);
+    if (afterStep) afterStep(player, i);
+    // Continue opens the screen played last, never a chapter card; after the
+    // ending the game has started afresh and there is nothing to continue.
+    if (player.scene() == "Ep1_NewChapter" || player.scene() == "FrontEnd_Credits") continue;
+    if (steps[i].quitAfter || quitAfterEveryStep) player.quitAndContinue();
   }
 }
 

@@ -1,7 +1,5 @@
-// The whole game as far as it is built, as a list of steps played from a fresh
-// start by touches and typing alone, with a quit and Continue between some steps.
-// Every clue is seen before its answer is used. The playthrough test plays them,
-// and so does the benchmark of a whole game's memory and scene changes.
+// The playthrough's steps, chapter by chapter: the playthrough plays them all in
+// order, and other tests play them to reach a stage of the game.
 #pragma once
 
 #include <functional>
@@ -16,11 +14,21 @@ struct Step {
   bool quitAfter = false;  // in the ordinary run
 };
 
-// Chapters 1, 2 and 3; each step ends where Continue can take the game up again.
-std::vector<std::vector<Step>> chapters();
+// Chapter 1, Waking: from New Game to chapter 2's card.
+std::vector<Step> chapterOne();
+// Chapter 2, Waiting: the three pins' clues about the house, the waiting room's
+// rooms and locks, the wing behind the laser, the jigsaw and the bookcase.
+std::vector<Step> chapterTwo();
+// Chapter 3, Watching: from its card up through the corridors, the lift and the
+// observation room, to the light and the credits.
+std::vector<Step> chapterThree();
+// The three chapters' steps in order.
+std::vector<Step> allSteps();
 
-// From New Game to the credits, with a quit and Continue after the steps that ask
-// for one, or after every one. Throws Stuck when a move fails.
-void playAll(Player& player, bool quitAfterEveryStep);
+// Plays the steps in order, with a quit and Continue after those that ask for one,
+// or after every one; `afterStep`, when given, runs after each step with its
+// number, counted from 0.
+void play(Player& player, bool quitAfterEveryStep,
+          const std::function<void(Player&, std::size_t)>& afterStep = {});
 
 }  // namespace playthrough

@@ -18,9 +18,10 @@ namespace playthrough {
 
 namespace {
 
-std::string at(double angle, double radius) {
+// A point on a circle about the clock's centre, which lies at (cx, 160).
+std::string at(double cx, double angle, double radius) {
   const double a = angle * std::numbers::pi / 180;
-  return std::to_string(240 + radius * std::sin(a)) + " " + std::to_string(160 - radius * std::cos(a));
+  return std::to_string(cx + radius * std::sin(a)) + " " + std::to_string(160 - radius * std::cos(a));
 }
 
 // A hand of the clock close-up taken by a finger round the dial to a direction
@@ -32,13 +33,14 @@ void turnHand(Player& p, const std::string& hand, double radius, double to) {
   double delta = std::fmod(to - from, 360);
   if (delta > 180) delta -= 360;
   if (delta < -180) delta += 360;
-  p.run("down " + at(from, radius));
+  const double cx = 240 + p.shift();
+  p.run("down " + at(cx, from, radius));
   const int steps = static_cast<int>(std::ceil(std::abs(delta) / 3));
   for (int i = 1; i <= steps; ++i) {
-    p.run("move " + at(from + delta * i / steps, radius));
+    p.run("move " + at(cx, from + delta * i / steps, radius));
     p.wait(20);
   }
-  p.run("up " + at(to, radius));
+  p.run("up " + at(cx, to, radius));
   p.wait(100);
 }
 

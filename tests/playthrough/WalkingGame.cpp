@@ -14,18 +14,24 @@ namespace playthrough {
 
 namespace {
 
-// Where the figure stands now, as the screen shows it.
+// The places below are those of the game's 480-unit map; a tall screen draws the
+// map further right.
+std::string at(Player& p, double x, double y) {
+  return std::to_string(x + p.shift()) + " " + std::to_string(y);
+}
+
+// Where the figure stands now, on the map.
 std::optional<platform::Point> figure(Player& p) {
   const tandril::Scene* scene = p.framework().tandril().getCurrentScene();
   const tandril::SceneElement* e = scene ? scene->getElement("player") : nullptr;
   if (!e || !e->getVisual()) return std::nullopt;
-  return platform::Point{e->getVisual()->x, e->getVisual()->y};
+  return platform::Point{e->getVisual()->x - p.shift(), e->getVisual()->y};
 }
 
 // Touches a place and waits until the figure stands there; the walk must stay on this screen.
 void walk(Player& p, double x, double y) {
   const std::string here = p.scene();
-  p.run("tap " + std::to_string(x) + " " + std::to_string(y));
+  p.run("tap " + at(p, x, y));
   for (int waited = 0;; waited += 100) {
     p.wait(100);
     p.require(p.scene() == here,
@@ -38,14 +44,14 @@ void walk(Player& p, double x, double y) {
 
 // Touches a way off and waits for the screen it leads to.
 void leave(Player& p, double x, double y, const std::string& next) {
-  p.run("tap " + std::to_string(x) + " " + std::to_string(y));
+  p.run("tap " + at(p, x, y));
   p.arrive(next, 8000);
 }
 
 // Walks up to a thing and waits for its banner; touching the banner sends the
 // figure on towards where it was touched.
 void find(Player& p, double x, double y, const std::string& banner) {
-  p.run("tap " + std::to_string(x) + " " + std::to_string(y));
+  p.run("tap " + at(p, x, y));
   for (int waited = 0; !p.sees(banner); waited += 100) {
     p.require(waited < 8000, "no banner \"" + banner + "\"");
     p.wait(100);
@@ -53,7 +59,7 @@ void find(Player& p, double x, double y, const std::string& banner) {
 }
 
 void touchBanner(Player& p, double x, double y) {
-  p.run("tap " + std::to_string(x) + " " + std::to_string(y));
+  p.run("tap " + at(p, x, y));
   p.wait(300);
 }
 

@@ -47,7 +47,7 @@ std::string bytesOf(const fs::path& file) { return platform::readFile(file).valu
 json boxItems(const fs::path& folder, const std::string& name) {
   tandril::SqliteBoxStorage storage(folder);
   const auto box = storage.read(name);
-  return box && box->exists ? box->items : json::object();
+  return box && box->exists ? json(box->items) : json::object();
 }
 
 void writeBox(const fs::path& folder, const std::string& name, const json& items) {
@@ -85,7 +85,7 @@ const fs::path& playedFolder() {
   static const harness::TempDir folder;
   static const bool made = [] {
     Player player(folder);
-    const auto chapter = chapters().front();
+    const auto chapter = chapterOne();
     for (std::size_t i = 0; i < 2; ++i) chapter[i].play(player);
     player.run("quit");
     player.commands.reset();

@@ -275,8 +275,7 @@ TEST(Kills, ARandomKillDuringPlayLosesNoCompletedSave) {
   // A write to a killed process must fail, not end this one.
   std::signal(SIGPIPE, SIG_IGN);
   const int kills = envNumber("BRIMVALE_KILLS", 6);
-  std::vector<Step> steps;
-  for (const auto& chapter : chapters()) steps.insert(steps.end(), chapter.begin(), chapter.end());
+  std::vector<Step> steps = allSteps();
   if (kills < 40) steps.resize(3);  // the opening, the starting room, the menus
   harness::TempDir recorded;
   const Recording r = record(steps, recorded);

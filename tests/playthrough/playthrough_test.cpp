@@ -4,28 +4,51 @@
 // after every step.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "playthrough/Steps.h"
 
 namespace playthrough {
 
 namespace {
 
-// Plays the steps in order, with a quit and Continue after those that ask for one,
-// or after every one.
-void play(bool quitAfterEveryStep) {
+// Plays the whole game from a fresh start.
+void playWholeGame(bool quitAfterEveryStep) {
   harness::TempDir saves;
   Player player(saves);
   try {
-    playAll(player, quitAfterEveryStep);
+    play(player, quitAfterEveryStep);
   } catch (const Stuck& stuck) {
     FAIL() << stuck.what();
   }
   player.expectNothingMissing();
 }
 
-TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { play(false); }
+TEST(Playthrough, FromAFreshStartAsFarAsTheGameGoes) { playWholeGame(false); }
 
-TEST(Playthrough, QuittingAndContinuingAfterEveryStepLosesNothing) { play(true); }
+TEST(Playthrough, QuittingAndContinuingAfterEveryStepLosesNothing) { playWholeGame(true); }
+
+// The same touches reach the credits on every other device the game knows: the
+// steps touch content units, which every profile maps onto its screen.
+class PlaythroughOnDevice : public testing::TestWithParam<const char*> {};
+
+TEST_P(PlaythroughOnDevice, ReachesTheCredits) {
+  harness::TempDir saves;
+  Player player(saves, "final", GetParam());
+  try {
+    play(player, false);
+  } catch (const Stuck& stuck) {
+    FAIL() << stuck.what();
+  }
+  player.expectNothingMissing();
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PlaythroughOnDevice,
+                         testing::Values("tall-phone", "tablet", "android", "web"), [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 

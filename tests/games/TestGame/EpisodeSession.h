@@ -40,12 +40,14 @@ struct Session {
   }
 
   // Closes the game as closing its window does, and starts it again on the same
-  // save folder, at the splash.
-  void reopen() {
+  // save folder, at the splash; `whileClosed`, when given, runs in between, when
+  // no game holds the folder.
+  void reopen(const std::function<void()>& whileClosed = {}) {
     run("quit");
     // The old game lets go of the save folder before the new one takes it.
     commands.reset();
     rig.reset();
+    if (whileClosed) whileClosed();
     open();
   }
 

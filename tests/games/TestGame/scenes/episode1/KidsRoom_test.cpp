@@ -6,6 +6,8 @@
 #include <sstream>
 #include <vector>
 
+#include "Tandril/Scene.h"
+#include "Tandril/Tandril.h"
 #include "games/TestGame/EpisodeSession.h"
 #include "harness/Pictures.h"
 
@@ -17,6 +19,7 @@ using episode::Session;
 constexpr auto solved = "ep1_KidsRoom_MusicPuzzle_Completed";
 
 struct Nursery : ::testing::Test {
+  explicit Nursery(const char* device = "desktop") : s{saves, "final", device} {}
   void SetUp() override { s.newGame(); }
   void enter(const std::string& key) {
     s.run("jump " + key);
@@ -33,7 +36,7 @@ struct Nursery : ::testing::Test {
   bool hudShown() { return !s.element("homeButton")["point"].is_null(); }
 
   harness::TempDir saves;
-  Session s{saves};
+  Session s;
 };
 
 TEST_F(Nursery, TheTuneOneThreeOneSixAloneOpensTheDrawer) {
@@ -132,6 +135,7 @@ TEST_F(Nursery, ThePictureBookTurnsRoundItsFourPages) {
 }
 
 struct Jigsaw : Nursery {
+  explicit Jigsaw(const char* device = "desktop") : Nursery(device) {}
   void placeAll() {
     const char* items[] = {"ep1_KidsRoom_JigsawPuzzle_PieceOne", "ep1_KidsRoom_JigsawPuzzle_PieceTwo",
                            "ep1_KidsRoom_JigsawPuzzle_PieceThree", "ep1_KidsRoom_JigsawPuzzle_PieceFour"};
@@ -165,6 +169,29 @@ TEST_F(Jigsaw, TheFinishedPictureShowsItsClueAndTheHudReturns) {
   EXPECT_GT(harness::meanDifference(*whole, *s.rig->shot()), 2) << "the clue shows over the picture";
   s.wait(3000);
   EXPECT_TRUE(hudShown()) << "after the first round";
+}
+
+// A tall screen draws the screen further right; the clue's pictures lie over the
+// finished picture all the same.
+struct TallJigsaw : Jigsaw {
+  TallJigsaw() : Jigsaw("tall-phone") {}
+};
+
+TEST_F(TallJigsaw, TheClueLiesOverThePicture) {
+  enter("Ep1_KidsRoom_JigsawPuzzle");
+  placeAll();
+  s.wait(3000);
+  const auto background = s.element("background");
+  ASSERT_FALSE(background.is_null());
+  const double middle = (background["bounds"][0].get<double>() + background["bounds"][2].get<double>()) / 2;
+  ASSERT_GT(middle, 260) << "the tall screen's shift";
+  int clues = 0;
+  for (const auto& child : s.framework().tandril().getCurrentScene()->getVisual().children()) {
+    if (child->isGroup()) continue;  // the layout's elements
+    ++clues;
+    EXPECT_NEAR(child->contentBounds().centre().x, middle, 1);
+  }
+  EXPECT_GE(clues, 2);  // a pair, and the one fading out
 }
 
 TEST_F(Jigsaw, LeavingWhileTheHudIsHiddenBringsItBack) {

@@ -76,7 +76,8 @@ class WallClock : public EpisodeScreen {
     if (!e.hasComponent("hand") || flag(puzzleSolved)) return;
     Hand* hand = &e == hour_.element ? &hour_ : &e == minute_.element ? &minute_ : nullptr;
     if (!hand) return;
-    double a = tandril::Utils::getAngleBetween({240, 160}, {x, y});
+    // About the hand's pivot, which a tall screen moves with the screen.
+    double a = tandril::Utils::getAngleBetween({e.x, e.y}, {x, y});
     if (tandril::Utils::isNan(a)) a = 0;
     platform::Stage& stage = tandril().engine().stage();
     switch (phase) {

@@ -26,7 +26,6 @@ constexpr auto solvedFlag = "ep1_ConcentricCirclePuzzle_Completed";
 constexpr auto raisingFlag = "ep1_ConcentricCirclePuzzleRoom_DoorRaising";
 constexpr auto raisedFlag = "ep1_ConcentricCirclePuzzleRoom_DoorRaised";
 constexpr double raisedY = 60;
-constexpr platform::Point centre{240, 160};
 
 std::string rotationFlag(int ring) {
   return "ep1_ConcentricCirclePuzzle_Circle" + std::to_string(ring) + "_Rotation";
@@ -140,12 +139,13 @@ class RingsPuzzle final : public EpisodeScreen {
     if (!disc) return false;
     const auto radius = disc->fields.find("radius");
     if (radius == disc->fields.end()) return false;
-    return std::hypot(x - centre.x, y - centre.y) <= radius->second.asNumber(0);
+    return std::hypot(x - ring.x, y - ring.y) <= radius->second.asNumber(0);
   }
 
-  [[nodiscard]] static double bearing(double x, double y) {
-    if (x == centre.x && y == centre.y) return std::numeric_limits<double>::quiet_NaN();
-    return tandril::Utils::getAngleBetween(centre, {x, y});
+  // About the ring's own centre, which a tall screen moves with the screen.
+  [[nodiscard]] static double bearing(const tandril::SceneElement& ring, double x, double y) {
+    if (x == ring.x && y == ring.y) return std::numeric_limits<double>::quiet_NaN();
+    return tandril::Utils::getAngleBetween({ring.x, ring.y}, {x, y});
   }
 
   void drag(tandril::SceneElement& e, TouchPhase phase, double x, double y, std::int64_t id) {
@@ -156,14 +156,14 @@ class RingsPuzzle final : public EpisodeScreen {
       held_ = &e;
       turning_ = false;
       stage.setFocus(e.getVisual(), id);
-      rotation0_ = bearing(x, y) - e.rotation;
+      rotation0_ = bearing(e, x, y) - e.rotation;
       return;
     }
     if (!isHeld) return;
     if (phase == TouchPhase::Moved) {
       if (!soundPlaying_) startPuzzleSlideSound();
       turning_ = true;
-      const double r = bearing(x, y) - rotation0_;
+      const double r = bearing(e, x, y) - rotation0_;
       if (!std::isnan(r)) e.rotation = r;
     } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
       held_ = nullptr;

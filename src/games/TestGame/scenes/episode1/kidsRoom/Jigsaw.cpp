@@ -90,14 +90,12 @@ class Jigsaw final : public EpisodeScreen {
   // Pairs 1, 2, 3, then 2, 3 for as long as the screen lasts; the HUD returns
   // after the first round.
   void showPair(int i) {
-    auto& display = tandril().engine().display();
     std::vector<std::shared_ptr<platform::Picture>> shown;
     const std::array<std::pair<double, double>, 2> sizes{{{102, 263}, {482, 112}}};
     for (int k = 0; k < 2; ++k) {
-      auto picture = display.newImage(gameFile(std::string(folder) + cluePairs[i - 1][k]), sizes[k].first,
-                                      sizes[k].second, &scene().getVisual());
-      picture->x = 240;
-      picture->y = 160;
+      // Over the finished picture, which tall screens draw further right.
+      auto picture = drawPicture(std::string(folder) + cluePairs[i - 1][k], sizes[k].first, sizes[k].second);
+      if (!picture) return;
       picture->alpha = 0;
       shown.push_back(picture);
     }

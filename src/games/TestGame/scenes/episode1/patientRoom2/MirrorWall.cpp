@@ -100,7 +100,8 @@ class MirrorWall final : public EpisodeScreen {
                            std::int64_t id, platform::DisplayObject*) override {
     if (e.name != "mirrorFrame" && e.name != "mirrorGlass") return;
     hideText();
-    const double bearing = tandril::Utils::getAngleBetween({240, 160}, {x, y});
+    // About the mirror's own centre, which a tall screen moves with the screen.
+    const double bearing = tandril::Utils::getAngleBetween({e.x, e.y}, {x, y});
     platform::Stage& stage = tandril().engine().stage();
     switch (phase) {
       case platform::TouchPhase::Began:

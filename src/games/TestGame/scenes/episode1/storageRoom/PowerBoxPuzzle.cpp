@@ -61,15 +61,13 @@ class PowerBoxPuzzle final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_StorageRoom");
-    auto& display = tandril().engine().display();
     for (std::size_t i = 0; i < blockSpecs.size(); ++i) {
       const BlockSpec& spec = blockSpecs[i];
       Block& block = blocks_[i];
-      block.picture = display.newImage(gameFile(std::string(folder) + spec.picture), spec.width, spec.height,
-                                       &scene().getVisual());
+      // On the box's picture wherever the screen draws it: tall screens shift it.
+      block.picture =
+          drawPicture(std::string(folder) + spec.picture, spec.width, spec.height, spec.x, spec.y);
       if (!block.picture) continue;
-      block.picture->x = spec.x;
-      block.picture->y = spec.y;
       block.picture->rotation = spec.rotation;
       const double r = std::fmod(spec.rotation, 180);
       block.alongX = r == 0;
@@ -161,7 +159,8 @@ class PowerBoxPuzzle final : public EpisodeScreen {
 
   void testWin() {
     const Block& red = blocks_[0];
-    if (!red.picture || red.picture->x <= 480 || won_ || flag(solvedFlag)) return;
+    // Out past the box's right edge.
+    if (!red.picture || red.picture->x <= 480 + drawnOffset() || won_ || flag(solvedFlag)) return;
     won_ = true;
     endDrag();
     info("You unlocked the box.", Millis{1000});
