@@ -68,14 +68,20 @@ struct Place {
 };
 
 // The places the front end and the rooms give texts: labels of the layouts (one
-// line on a button's plate, within the height where one is given), the hints'
-// cards, and the front end's question boxes.
+// line on a button's plate, within the height where one is given), the banner
+// that a touched thing's description takes (at most the banner's two lines), the
+// hints' cards, and the front end's question boxes.
 std::vector<Place> places() {
   std::vector<Place> found;
   for (const auto& file : fs::recursive_directory_iterator(data / "games/TestGame/scenes")) {
     if (file.path().filename() != "layout.dat") continue;
     const json layout = readJson(file.path());
     for (const auto& e : layout.value("elements", json::array())) {
+      if (e.contains("description")) {
+        found.push_back({e["description"].get<std::string>(), "Com4t Sans Medium",
+                         fs::relative(file.path(), data).string() + " " + e.value("name", "") + " banner", 15,
+                         412, 60});
+      }
       bool plate = false;
       for (const auto& c : e.value("components", json::array()))
         plate = plate || c.value("type", "") == "image";
