@@ -3,8 +3,8 @@ quieter than the others of its kind.
 
 Loudness is the pipeline's own measure, the loudest 50 ms window, which is what it levels every sound by.
 Measured over the shipped files, effects sit at -20 dB (the quiet interface ticks and the radio's static,
-made to lie under what they accompany, at -24 to -27), spoken lines at -20 to -22 and the tracks at -23;
-peaks are at -1.5 dB or below. The limits leave that spread room and catch what a listener would notice.
+made to lie under what they accompany, at -24 to -28), spoken lines at -20 to -22 and the tracks at -23;
+peaks are at -1.2 dB or below. The limits leave that spread room and catch what a listener would notice.
 Clipping inside a recipe, before the level is set, is refused when the sound is made.
 """
 
@@ -17,9 +17,9 @@ from pipeline.sound import loudness
 
 ROOT = Path(__file__).resolve().parents[2]
 
-SILENT_DB = -45.0  # loudest window: the quietest sound we make is at -27
+SILENT_DB = -45.0  # loudest window: the quietest sound we make is at -28
 CLIPPED_DB = -0.5  # peak: the pipeline keeps every peak under -1 dB, and Vorbis overshoots by a little
-FAR_DB = 8.0  # from the median of the kind, the loudness of a sound heard twice as loud or half as loud
+FAR_DB = 8.0  # from the median of its kind: a little under the 10 dB that is heard as twice or half as loud
 
 
 def kind_of(row) -> str:
