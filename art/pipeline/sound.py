@@ -20,6 +20,7 @@ from __future__ import annotations
 
 import array
 import math
+import re
 import shutil
 import subprocess
 import zlib
@@ -42,6 +43,7 @@ class Part:
     start: float
     words: list[str]  # "synth ..." or "speak ..."
     effects: list[str]
+    where: str = ""  # recipe:line, for errors
 
 
 @dataclass
@@ -62,7 +64,7 @@ def parse(path: Path) -> Recipe:
         head, rest = words[0], words[1:]
         if head == "at" and len(rest) >= 2 and rest[1] in ("synth", "speak"):
             source, _, effects = split_at_colon(rest[1:])
-            recipe.parts.append(Part(float(rest[0]), source, effects))
+            recipe.parts.append(Part(float(rest[0]), source, effects, where))
         elif head == "mix":
             recipe.mix += rest
         elif head == "level" and len(rest) == 1:
@@ -83,11 +85,26 @@ def split_at_colon(words: list[str]) -> tuple[list[str], str, list[str]]:
     return words, "", []
 
 
+# sox carries samples between its effects as fixed point and clips whatever rises above full scale: a
+# full-scale synth through a resonant filter, or a recipe's `gain 2`, would come out flat-topped and harsh
+# however far the level is lowered afterwards. So every part starts this far down, and its recipe's gains
+# say only how loud it is against the other parts; the level is set on the whole at the end.
+HEADROOM_DB = 24
+HEADROOM = ["gain", f"-{HEADROOM_DB}"]
+FLOAT = ["-b", "32", "-e", "floating-point"]
+
+
+def refuse_clipping(said: str, what: str) -> None:
+    clipped = re.search(r"clipped (\d+) samples", said)
+    if clipped:
+        raise BuildError(f"{what} clipped {clipped.group(1)} samples: lower its gain")
+
+
 def make_part(part: Part, target: Path) -> None:
     kind, args = part.words[0], part.words[1:]
-    placed = [*part.effects, "pad", f"{part.start}"]
+    placed = [*HEADROOM, *part.effects, "pad", f"{part.start}"]
     if kind == "synth":
-        run([*SOX, "-n", "-r", RATE, "-c", "1", "-b", "16", target, "synth", *args, *placed])
+        refuse_clipping(run([*SOX, "-n", "-r", RATE, "-c", "1", *FLOAT, target, "synth", *args, *placed]), part.where)
         return
     options = dict(a.split("=", 1) for a in args if "=" in a)
     text = [a for a in args if "=" not in a]
@@ -96,17 +113,25 @@ def make_part(part: Part, target: Path) -> None:
     spoken = target.with_suffix(".voice.wav")
     run(["espeak-ng", "-v", options.get("voice", "en"), "-s", options.get("speed", "140"),
          "-p", options.get("pitch", "40"), "-w", spoken, text[0]])
-    run([*SOX, spoken, "-r", RATE, "-c", "1", "-b", "16", target, *placed])
+    refuse_clipping(run([*SOX, spoken, "-r", RATE, "-c", "1", *FLOAT, target, *placed]), part.where)
 
 
 TAIL = ["pad", "0", "0.6"]  # room for a reverb to ring out; the silence left over is trimmed
-TRIM_END = ["reverse", "silence", "1", "0.005", "-70d", "reverse"]
+SILENCE_DB = -70  # below the loudness a finished sound is set to, this is the end of its ring
+
+
+def trim_end(silence_db: float) -> list[str]:
+    return ["reverse", "silence", "1", "0.005", f"{silence_db}d", "reverse"]
+
+
+TRIM_END = trim_end(SILENCE_DB)
 
 
 def mix_parts(parts: list[Path], target: Path, effects: list[str]) -> None:
     # -v 1 on every input: sox would otherwise divide each by the count, and the level is set later anyway.
     inputs = ["-m", *[w for p in parts for w in ("-v", "1", str(p))]] if len(parts) > 1 else [parts[0]]
-    run([*SOX, *inputs, "-b", "32", "-e", "floating-point", target, *TAIL, *effects, *TRIM_END])
+    refuse_clipping(run([*SOX, *inputs, *FLOAT, target, *TAIL, *effects,
+                        *trim_end(SILENCE_DB - HEADROOM_DB)]), "the mix")
 
 
 WINDOW_MS = 50

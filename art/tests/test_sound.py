@@ -11,6 +11,7 @@ from pipeline.context import Context
 from pipeline.midi import variable_length
 from pipeline.music import notes_of, parse as parse_score
 from pipeline.sound import EFFECTS_LEVEL, loudness, make
+from pipeline.tools import BuildError
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -40,6 +41,15 @@ class FinishedSounds(unittest.TestCase):
         window, peak = loudness(self.folder / "test.ogg")
         self.assertAlmostEqual(window, EFFECTS_LEVEL, delta=0.7)
         self.assertLess(peak, -0.5)
+
+    def test_a_part_that_clips_is_refused_and_a_loud_recipe_gain_is_only_a_balance(self):
+        # A full-scale sine raised by 12 dB fits in the headroom every part starts with. Clipped, it would be
+        # flat-topped, near its peak most of the time; a sine is within 5% of its peak a fifth of the time.
+        tone = samples(self.made("at 0 synth 0.3 sine 300 : gain 12\n"))
+        peak = max(abs(s) for s in tone)
+        self.assertLess(sum(abs(s) > 0.95 * peak for s in tone) / len(tone), 0.3)
+        with self.assertRaisesRegex(BuildError, r"test.sound:2 clipped \d+ samples"):
+            self.made("at 0 synth 0.1 sine 300\nat 0 synth 0.3 whitenoise : gain 40\n")
 
     def test_a_loop_joins_its_end_to_its_start(self):
         sound = samples(self.made("at 0 synth 2 brownnoise : lowpass 400\nloop 0.4\n"))

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -68,14 +69,20 @@ struct Place {
 };
 
 // The places the front end and the rooms give texts: labels of the layouts (one
-// line on a button's plate, within the height where one is given), the hints'
-// cards, and the front end's question boxes.
+// line on a button's plate, within the height where one is given), the banner
+// that a touched thing's description and the rooms' spoken lines take (at most
+// the banner's two lines), the hints' cards, and the front end's question boxes.
 std::vector<Place> places() {
   std::vector<Place> found;
   for (const auto& file : fs::recursive_directory_iterator(data / "games/TestGame/scenes")) {
     if (file.path().filename() != "layout.dat") continue;
     const json layout = readJson(file.path());
     for (const auto& e : layout.value("elements", json::array())) {
+      if (e.contains("description")) {
+        found.push_back({e["description"].get<std::string>(), "Com4t Sans Medium",
+                         fs::relative(file.path(), data).string() + " " + e.value("name", "") + " banner", 15,
+                         412, 60});
+      }
       bool plate = false;
       for (const auto& c : e.value("components", json::array()))
         plate = plate || c.value("type", "") == "image";
@@ -89,6 +96,19 @@ std::vector<Place> places() {
         p.oneLine = plate && p.height == 0;
         if (p.oneLine || p.height > 0) found.push_back(p);
       }
+    }
+  }
+  // The banner lines the rooms' code speaks or shows by key.
+  const std::regex banner{R"re(\b(?:speech|info|HUD_Show\w*Text)\("(\w+)")re"};
+  const fs::path code = fs::path(BRIMVALE_SOURCE_DIR) / "src/games/TestGame";
+  for (const auto& file : fs::recursive_directory_iterator(code)) {
+    if (file.path().extension() != ".cpp") continue;
+    std::ostringstream source;
+    source << std::ifstream(file.path()).rdbuf();
+    const std::string text = source.str();
+    for (std::sregex_iterator m(text.begin(), text.end(), banner), end; m != end; ++m) {
+      found.push_back({(*m)[1].str(), "Com4t Sans Medium",
+                       fs::relative(file.path(), code).string() + " banner", 15, 412, 60});
     }
   }
   const json hints = readJson(data / "games/TestGame/scenes/frontend/hints/hints.json");
