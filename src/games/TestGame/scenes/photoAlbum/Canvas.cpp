@@ -20,14 +20,14 @@ using platform::TouchPhase;
 // The pen picture is drawn at this size and scaled to the brush.
 constexpr double penSize = 30;
 
-// Walks the records from the newest back, removing each, until `steps` stroke
-// starts have gone; with fewer starts the whole list goes.
 // Whether a point lies at least `margin` inside the content area.
 bool inside(platform::Point p, double margin) {
   return p.x >= margin && p.x <= platform::Screen::contentWidth - margin && p.y >= margin &&
          p.y <= platform::Screen::contentHeight - margin;
 }
 
+// Walks the records from the newest back, removing each, until `steps` stroke
+// starts have gone; with fewer starts the whole list goes.
 template <class Record>
 void takeBack(std::vector<Record>& records, int steps) {
   int starts = 0;

@@ -9,6 +9,8 @@
 #include "games/TestGame/EpisodeSession.h"
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "harness/Pictures.h"
+#include "platform/display/Display.h"
+#include "platform/display/Screen.h"
 
 namespace {
 
@@ -190,27 +192,43 @@ TEST_F(BookOpen, TheStartingRoomsDiaryOpensAndClosesWithoutAWayBack) {
   EXPECT_TRUE(s.element("backButton")["point"].is_null());
 }
 
-// The field is made half a second in, goes while the album is open and comes
-// back reading the page; a book closed sooner leaves none behind.
+// The field is made half a second in on the HUD's page strip, both go while the
+// album is open and come back, the field reading the page; a book closed sooner
+// leaves neither behind.
 TEST_F(BookOpen, ThePageFieldComesAndGoesWithoutStaying) {
+  // Left of the field, on the strip's brass plate.
+  const auto plate = [this] {
+    const platform::Screen& screen = s.rig->engine().display().screen();
+    return s.rig->shot()->pixel(static_cast<int>((172 - screen.originX()) * screen.deviceScale()),
+                                static_cast<int>((8 - screen.originY()) * screen.deviceScale()));
+  };
+  const auto stripReached = [this] { return !s.element("bookPageSelection")["point"].is_null(); };
   s.run("flag Ep1_PatientRoom3_CurrentBookIndex 2");
   s.callbacks().Core_LoadOverlayScene(reader, tandril::OverlayEffect::None, std::nullopt, "SceneCode", true);
   s.wait(300);
   s.callbacks().Core_RemoveOverlayScene(reader);
   s.wait(1000);
   EXPECT_TRUE(s.state()["field"].is_null());
+  EXPECT_FALSE(stripReached());
 
   open("2");
+  EXPECT_TRUE(stripReached());
+  const platform::Color brass = plate();
+  EXPECT_GT(brass.r, brass.b + 0.15);
   typePage("40");
   auto& events = s.rig->engine().events();
   events.dispatch(brimvale::PhotoAlbumOpenedEvent{});
   s.wait(100);
   EXPECT_TRUE(s.state()["field"].is_null());
+  EXPECT_FALSE(stripReached());
+  EXPECT_NE(plate(), brass) << "the book shows where the strip was";
   events.dispatch(brimvale::PhotoAlbumClosedEvent{});
   s.wait(100);
   const auto state = s.state();
   EXPECT_FALSE(state["field"].is_null());
   EXPECT_TRUE(contains(state["texts"], "40"));
+  EXPECT_TRUE(stripReached());
+  EXPECT_EQ(plate(), brass);
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ TEST(Cutscene, FlashbacksTakeTheirTimeAndReturnWhereTheyBegan) {
     s.newGame();
     s.run("jump Ep1_StartingRoom_FarSide");
     s.wait(600);
+    s.run("flag hasCamera true");
     s.run("flag ep1_CurrentCutsceneIndex " + std::to_string(c.n));
     if (c.page) s.run(std::string("flag Ep1_Offices_Cabinet_Files_CurrentPage ") + c.page);
     s.run("jump Ep1_Cutscene");
@@ -92,6 +93,10 @@ TEST(Cutscene, FlashbacksTakeTheirTimeAndReturnWhereTheyBegan) {
     s.wait(100);
     // The bar's button, below the line that may be spoken at the top.
     EXPECT_TRUE(hudButtonShown(s, "inventoryButton")) << "the buttons come back";
+    s.wait(1500);
+    for (const char* button : {"homeButton", "cameraButton", "photoAlbumButton"}) {
+      EXPECT_TRUE(hudButtonShown(s, button)) << button << " comes back";
+    }
   }
 }
 

@@ -55,14 +55,6 @@ class FlickeringScreen : public EpisodeScreen {
                            {.time = time, .onComplete = std::move(done)});
   }
 
-  void introAfterHalfASecond(const char* shownFlag, const char* text) const {
-    if (flag(shownFlag)) return;
-    after(Millis{500}, [this, shownFlag, text] {
-      setFlag(shownFlag);
-      speech(text, Millis{2000});
-    });
-  }
-
  private:
   // Dark and light in turns, each phase a fresh 500 to 1500 ms after the first.
   void phase(bool dark) {
@@ -90,7 +82,7 @@ class CreepyBoyRoom final : public FlickeringScreen {
     startHissUnlessPlaying();
     channel_ = callbacks().Game_GetFlag(hissChannel).asInt(0);
     startFlicker();
-    introAfterHalfASecond("ep1_CreepyBoyRoom_IntroTextShown", "Ep1_CreepyBoyRoom_IntroText");
+    introDelayed({"ep1_CreepyBoyRoom_IntroTextShown", "Ep1_CreepyBoyRoom_IntroText", Millis{2000}});
     stopHissOnExit_ = true;
   }
 
@@ -125,7 +117,7 @@ class Boy final : public FlickeringScreen {
     }
     startFlicker();
     startHissUnlessPlaying();
-    introAfterHalfASecond("ep1_CreepyBoyRoom_Boy_IntroTextShown", "Ep1_CreepyBoyRoom_Boy_IntroText");
+    introDelayed({"ep1_CreepyBoyRoom_Boy_IntroTextShown", "Ep1_CreepyBoyRoom_Boy_IntroText", Millis{2000}});
   }
 
   void onItemPickup(const tandril::ItemRef&) override {

@@ -139,7 +139,10 @@ class Cutscene final : public EpisodeScreen {
     finished_ = true;
     changeScene(next.key, next.effect);
     // On a timer of the screen that follows, once this one no longer hides them.
-    after(Millis{5}, [&cb = callbacks()] { restoreHudButtons(cb); });
+    // Not this screen's own: a change without a transition drops this code before
+    // the timer is due.
+    tandril().performWithDelay(Millis{5},
+                               [&cb = callbacks()](const platform::TimerEvent&) { restoreHudButtons(cb); });
   }
 
   void leave() override {
