@@ -73,7 +73,7 @@ void OlnarBox::setItem(std::string_view key, nlohmann::json value) {
   if (value.is_null()) {
     items_.erase(std::string(key));
   } else {
-    items_[std::string(key)] = BoxItems(std::move(value));
+    items_[std::string(key)] = BoxItems(value);
   }
   touch();
 }
