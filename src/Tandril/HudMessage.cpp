@@ -17,7 +17,7 @@ HudMessage::HudMessage(Tandril& tandril, const std::string& text, const std::str
   const double left = tandril_.isTallNonAndroidDisplay() ? -tandril_.services().system.screenOrigin().x : 0;
   overlay_->x = left + width / 2;
   overlay_->y = tandril_.services().system.screenOrigin().y + bandHeight / 2;
-  text_ = tandril_.newText(text, font, size, width - 70, 0, platform::TextAlign::Center, visual_.get());
+  text_ = tandril_.newText(text, font, size, textWidth, 0, platform::TextAlign::Center, visual_.get());
   text_->x = overlay_->x;
   text_->y = overlay_->y;
   text_->setColor(colour);

@@ -22,6 +22,9 @@ class HudMessage {
  public:
   static constexpr platform::Millis fadeTime{500};
   static constexpr double bandHeight = 60;
+  // The text wraps inside the band's middle, clear of the HUD's home button, which
+  // stands over the band's top-left corner (up to x 44) and is raised above it.
+  static constexpr double textWidth = 388;
 
   // With a time, the banner starts to fade out after that many ms and is cleaned
   // up when the fade ends; `instant` shows it at once instead of fading it in.

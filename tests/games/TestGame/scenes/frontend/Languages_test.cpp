@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "Tandril/HudMessage.h"
 #include "games/TestGame/EpisodeSession.h"
 #include "games/TestGame/config/GameData.h"
 #include "platform/Engine.h"
@@ -81,7 +82,7 @@ std::vector<Place> places() {
       if (e.contains("description")) {
         found.push_back({e["description"].get<std::string>(), "Com4t Sans Medium",
                          fs::relative(file.path(), data).string() + " " + e.value("name", "") + " banner", 15,
-                         412, 60});
+                         tandril::HudMessage::textWidth, tandril::HudMessage::bandHeight});
       }
       bool plate = false;
       for (const auto& c : e.value("components", json::array()))
@@ -108,7 +109,8 @@ std::vector<Place> places() {
     const std::string text = source.str();
     for (std::sregex_iterator m(text.begin(), text.end(), banner), end; m != end; ++m) {
       found.push_back({(*m)[1].str(), "Com4t Sans Medium",
-                       fs::relative(file.path(), code).string() + " banner", 15, 412, 60});
+                       fs::relative(file.path(), code).string() + " banner", 15,
+                       tandril::HudMessage::textWidth, tandril::HudMessage::bandHeight});
     }
   }
   const json hints = readJson(data / "games/TestGame/scenes/frontend/hints/hints.json");
