@@ -51,7 +51,7 @@ Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
 Fill_Light(Desk_Centre + <-.6, 1.3, 0>, <.7, .64, .56>, .35)
 Fill_Light(<Bed_X + .7, .25, Bed_Z + .9>, <.6, .56, .5>, .06)
 Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .14)
-Fill_Light(Basin_Centre + <0, .5, -.6>, <.66, .64, .6>, .25)
+Fill_Light(Basin_Centre + <-.1, .55, -.6>, <.72, .66, .56>, .42)
 Fill_Light(Token_At + <0, .25, 0>, <.7, .64, .55>, .08)
 
 // ---- the window: wired glass, a curtain hanging torn from its rail
@@ -131,10 +131,47 @@ Scenery(union {
   // rust run down from the seized tap
   box { Tap_At + <-.02, -.005, -.03>, Tap_At + <.02, .0, .02> pigment { srgbt <.4, .2, .06, .4> } }
 })
-// a pale oval where a wall mirror hung once, and the nail it hung from
+// a pale oval where a wall mirror hung once, dust gathered dark round its edge, the holes of the
+// three clips that held it, and the nail that the hand mirror hangs from
 Scenery(union {
-  cylinder { 0, -.02 * z, .32 scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0005> pigment { srgbt <.85, .78, .66, .65> } no_shadow }
+  cylinder { 0, -.02 * z, .32 scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0005>
+    pigment { bozo scale .09 colour_map { [0 srgbt <.85, .78, .66, .6>] [1 srgbt <.78, .7, .58, .7>] } } no_shadow }
+  difference {
+    cylinder { 0, -.02 * z, .338 }
+    cylinder { .01 * z, -.03 * z, .318 }
+    scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0002>
+    pigment { srgbt <.16, .1, .07, .45> } no_shadow
+  }
+  #for (A, 90, 330, 120)
+    cylinder { 0, -.003 * z, .006 translate <.32 * .75 * cos(radians(A)) + .012 * cos(radians(A)), .32 * sin(radians(A)), 0>
+      translate <Nail.x, Nail.y - .3, Depth - .0006> pigment { srgb .04 } no_shadow }
+  #end
   cylinder { Nail, Nail - .035 * z, .003 texture { M_Steel } }
+})
+// what was left at the basin: a dry cake of soap on its back rim, the plug lying in the bowl on its
+// chain, and on a glass shelf to the right a tooth mug with a worn brush and a comb
+Scenery(union {
+  superellipsoid { <.4, .4> scale <.04, .012, .028> rotate 15 * y translate Basin_Centre + <-.2, .082, .17> pigment { srgb <.74, .68, .48> } finish { diffuse .8 specular .1 } }
+  cylinder { Basin_Centre + <.05, -.009, -.03>, Basin_Centre + <.05, .0, -.03>, .024 texture { M_Black_Rubber } }
+  #for (I, 0, 13)
+    #local T = I / 13;
+    torus { .004, .0012 rotate <90, 40 * I, 0>
+      translate Basin_Centre + <.1 - .05 * T, .07 - .08 * T + .035 * sin(T * pi), .17 - .2 * T> texture { M_Steel } }
+  #end
+})
+#declare Shelf_At = <1.11, 1.1, Depth>;
+Scenery(union {
+  box { <-.13, 0, -.12>, <.13, .008, 0> texture { M_Glass } }
+  #for (S, -1, 1, 2) box { <S * .1 - .006, -.05, -.1>, <S * .1 + .006, 0, 0> texture { M_Steel } } #end
+  difference {
+    cylinder { <-.05, .008, -.06>, <-.05, .11, -.06>, .03 }
+    cylinder { <-.05, .016, -.06>, <-.05, .12, -.06>, .026 }
+    texture { pigment { srgb <.42, .55, .5> } finish { specular .4 roughness .02 } }
+  }
+  cylinder { <-.055, .02, -.062>, <-.03, .17, -.05>, .004 pigment { srgb <.7, .25, .2> } }
+  box { <-.034, .16, -.056>, <-.022, .19, -.044> rotate 0 pigment { srgb <.82, .8, .72> } }
+  box { <.02, .008, -.08>, <.11, .013, -.06> rotate -8 * y pigment { srgb <.12, .1, .08> } finish { specular .3 } }
+  translate Shelf_At
 })
 Part("mirror", union {
   // the round hand mirror, hung by the brass loop at its top, glass to the room
