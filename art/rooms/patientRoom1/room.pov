@@ -48,7 +48,7 @@ Scenery(object { Desk_Lamp(.9) rotate 160 * y translate <-.4, .6, Depth - .25> }
 Moonlight(<Bed_X, .6, Bed_Z + 1.2>, <.15, -.9, -1>, 1.6)
 Fill_Light(<.3, 2.0, .6>, <.6, .6, .66>, .7)
 Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
-Fill_Light(Desk_Centre + <-.6, 1.3, 0>, <.7, .64, .56>, .35)
+Fill_Light(Desk_Centre + <-.6, 1.3, .15>, <.74, .66, .54>, .55)
 Fill_Light(<Bed_X + .7, .25, Bed_Z + .9>, <.6, .56, .5>, .06)
 Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .14)
 Fill_Light(Basin_Centre + <-.1, .55, -.6>, <.72, .66, .56>, .42)
@@ -203,6 +203,39 @@ Scenery(union {
   object { Shelf(.9, .22) rotate 90 * y translate <Right, 1.55, Desk_Centre.z> }
   object { Books(3, 23) rotate 90 * y translate <Right - .12, 1.55, Desk_Centre.z - .1> }
   object { Bottle(.2, <.35, .3, .15>) translate <Right - .1, 1.55, Desk_Centre.z + .3> }
+})
+// what the one who lived here kept at hand: a spoon left in the mug, folded spectacles, a candle burnt
+// to a stub in its saucer, a box of matches, a photograph laid face down, and days counted into the
+// desk's edge with the point of something
+Scenery(union {
+  cylinder { <0, 0, 0>, <0, .13, 0>, .0035 rotate <-12, 0, 18> translate Desk_Centre + <.12, .769, .2> texture { M_Steel } }
+  union {
+    #for (S, -1, 1, 2)
+      torus { .017, .0018 scale <1, 1, .8> translate <0, .004, S * .021> }
+    #end
+    cylinder { <0, .004, -.005>, <0, .004, .005>, .0015 }
+    cylinder { <-.005, .004, -.038>, <-.085, .003, -.034>, .0014 }
+    cylinder { <-.005, .004, .038>, <-.083, .003, .03>, .0014 }
+    texture { pigment { srgb <.08, .07, .06> } finish { specular .5 roughness .01 } }
+    rotate 200 * y translate Desk_Centre + <.04, .761, .1>
+  }
+  union {
+    cylinder { 0, .006 * y, .05 pigment { srgb <.78, .76, .7> } finish { specular .4 roughness .01 } }
+    cylinder { .006 * y, .035 * y, .017 pigment { srgb <.86, .82, .68> } finish { diffuse .8 } }
+    cylinder { .035 * y, .045 * y, .0012 pigment { srgb .05 } }
+    translate Desk_Centre + <.22, .761, -.02>
+  }
+  union {
+    box { <0, 0, 0>, <.05, .015, .035> pigment { srgb <.55, .2, .12> } }
+    cylinder { <.055, .003, .01>, <.09, .003, .03>, .0012 pigment { srgb <.75, .7, .55> } }
+    sphere { <.09, .003, .03>, .0025 pigment { srgb .05 } }
+    rotate 20 * y translate Desk_Centre + <-.22, .761, -.24>
+  }
+  box { <0, 0, 0>, <.1, .006, .14> rotate -14 * y translate Desk_Centre + <-.26, .761, .22> texture { pigment { srgb <.56, .5, .4> } finish { diffuse .8 } } }
+  #for (I, 0, 11)
+    box { <-.001, -.0004, 0>, <.001, .0003, .028> rotate 8 * x translate Desk_Centre + <-.285, .761, .09 + I * .009 + (mod(I, 5) = 4 ? .006 : 0)>
+      pigment { srgb <.12, .07, .04> } }
+  #end
 })
 
 // ---- a rag rug by the bed, a carton of clothes by the door
