@@ -116,6 +116,43 @@ Part("endDoor", union {
 })
 Scenery(object { Decal("staffSign.png", .45, .14) translate <End_X + End_W / 2 - .225, End_H + .12, Depth> })
 Scenery(object { Card_Reader(1) translate Reader_At })
+// The reader was fitted after the wall: a steel backplate screwed over the tiles, its cable run up to
+// the ceiling in a clipped conduit, a keyed override under it, and the slot's rails rubbed bright by
+// years of cards.
+Scenery(union {
+  difference {
+    Rounded(<-.075, -.105, -.008>, <.125, .13, 0>, .004)
+    box { <-.05, -.085, -.01>, <.07, .095, .001> }
+  }
+  #for (X, 0, 1) #for (Y, 0, 1)
+    union {
+      cylinder { <0, 0, -.0085>, <0, 0, -.0065>, .006 }
+      box { <-.004, -.0008, -.0095>, <.004, .0008, -.0083> rotate (30 + 50 * X + 20 * Y) * z pigment { srgb .04 } }
+      translate <-.062 + X * .174, -.093 + Y * .21, 0>
+    }
+  #end #end
+  M_Enamel(<.5, .52, .5>)
+  translate Reader_At
+})
+Scenery(union {
+  cylinder { <.01, .13, -.014>, <.01, Height - Reader_At.y, -.014>, .011 }
+  #for (Y, .3, Height - Reader_At.y - .1, .35)
+    box { <-.008, Y - .008, -.028>, <.028, Y + .008, -.001> }
+  #end
+  // the override's keyhole in a brass boss
+  cylinder { <0, 0, -.012>, <0, 0, 0>, .016 translate <.1, -.065, 0> texture { M_Brass } }
+  box { <-.0015, -.006, -.0125>, <.0015, .004, -.0115> translate <.1, -.065, 0> pigment { srgb .02 } }
+  cylinder { <0, 0, -.0128>, <0, 0, -.0118>, .003 translate <.1, -.061, 0> pigment { srgb .02 } }
+  texture { M_Steel }
+  translate Reader_At
+})
+Scenery(union {
+  #for (S, -1, 1, 2)
+    box { <.05 + S * .012 - .002, -.09, -.0525>, <.05 + S * .012 + .002, .09, -.05> }
+  #end
+  texture { pigment { srgb <.5, .5, .52> } finish { metallic .8 specular .6 roughness .02 } }
+  translate Reader_At
+})
 Marker("cardReader", Reader_At + <-.05, -.095, -.055>, Reader_At + <.072, .095, 0>)
 // a dirty ring of hands round the reader, and a word scratched beside it
 Scenery(disc { Reader_At + <0, 0, -.0012>, z, .14 pigment { bozo turbulence .8 scale .03

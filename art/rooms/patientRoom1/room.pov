@@ -48,10 +48,10 @@ Scenery(object { Desk_Lamp(.9) rotate 160 * y translate <-.4, .6, Depth - .25> }
 Moonlight(<Bed_X, .6, Bed_Z + 1.2>, <.15, -.9, -1>, 1.6)
 Fill_Light(<.3, 2.0, .6>, <.6, .6, .66>, .7)
 Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
-Fill_Light(Desk_Centre + <-.6, 1.3, 0>, <.7, .64, .56>, .35)
+Fill_Light(Desk_Centre + <-.6, 1.3, .15>, <.74, .66, .54>, .55)
 Fill_Light(<Bed_X + .7, .25, Bed_Z + .9>, <.6, .56, .5>, .06)
 Fill_Light(Banana1_At + <.2, .3, -.1>, <.62, .58, .52>, .14)
-Fill_Light(Basin_Centre + <0, .5, -.6>, <.66, .64, .6>, .25)
+Fill_Light(Basin_Centre + <-.1, .55, -.6>, <.72, .66, .56>, .42)
 Fill_Light(Token_At + <0, .25, 0>, <.7, .64, .55>, .08)
 
 // ---- the window: wired glass, a curtain hanging torn from its rail
@@ -131,10 +131,47 @@ Scenery(union {
   // rust run down from the seized tap
   box { Tap_At + <-.02, -.005, -.03>, Tap_At + <.02, .0, .02> pigment { srgbt <.4, .2, .06, .4> } }
 })
-// a pale oval where a wall mirror hung once, and the nail it hung from
+// a pale oval where a wall mirror hung once, dust gathered dark round its edge, the holes of the
+// three clips that held it, and the nail that the hand mirror hangs from
 Scenery(union {
-  cylinder { 0, -.02 * z, .32 scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0005> pigment { srgbt <.85, .78, .66, .65> } no_shadow }
+  cylinder { 0, -.02 * z, .32 scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0005>
+    pigment { bozo scale .09 colour_map { [0 srgbt <.85, .78, .66, .6>] [1 srgbt <.78, .7, .58, .7>] } } no_shadow }
+  difference {
+    cylinder { 0, -.02 * z, .338 }
+    cylinder { .01 * z, -.03 * z, .318 }
+    scale <.75, 1, 1> translate <Nail.x, Nail.y - .3, Depth - .0002>
+    pigment { srgbt <.16, .1, .07, .45> } no_shadow
+  }
+  #for (A, 90, 330, 120)
+    cylinder { 0, -.003 * z, .006 translate <.32 * .75 * cos(radians(A)) + .012 * cos(radians(A)), .32 * sin(radians(A)), 0>
+      translate <Nail.x, Nail.y - .3, Depth - .0006> pigment { srgb .04 } no_shadow }
+  #end
   cylinder { Nail, Nail - .035 * z, .003 texture { M_Steel } }
+})
+// what was left at the basin: a dry cake of soap on its back rim, the plug lying in the bowl on its
+// chain, and on a glass shelf to the right a tooth mug with a worn brush and a comb
+Scenery(union {
+  superellipsoid { <.4, .4> scale <.04, .012, .028> rotate 15 * y translate Basin_Centre + <-.2, .082, .17> pigment { srgb <.74, .68, .48> } finish { diffuse .8 specular .1 } }
+  cylinder { Basin_Centre + <.05, -.009, -.03>, Basin_Centre + <.05, .0, -.03>, .024 texture { M_Black_Rubber } }
+  #for (I, 0, 13)
+    #local T = I / 13;
+    torus { .004, .0012 rotate <90, 40 * I, 0>
+      translate Basin_Centre + <.1 - .05 * T, .07 - .08 * T + .035 * sin(T * pi), .17 - .2 * T> texture { M_Steel } }
+  #end
+})
+#declare Shelf_At = <1.11, 1.1, Depth>;
+Scenery(union {
+  box { <-.13, 0, -.12>, <.13, .008, 0> texture { M_Glass } }
+  #for (S, -1, 1, 2) box { <S * .1 - .006, -.05, -.1>, <S * .1 + .006, 0, 0> texture { M_Steel } } #end
+  difference {
+    cylinder { <-.05, .008, -.06>, <-.05, .11, -.06>, .03 }
+    cylinder { <-.05, .016, -.06>, <-.05, .12, -.06>, .026 }
+    texture { pigment { srgb <.42, .55, .5> } finish { specular .4 roughness .02 } }
+  }
+  cylinder { <-.055, .02, -.062>, <-.03, .17, -.05>, .004 pigment { srgb <.7, .25, .2> } }
+  box { <-.034, .16, -.056>, <-.022, .19, -.044> rotate 0 pigment { srgb <.82, .8, .72> } }
+  box { <.02, .008, -.08>, <.11, .013, -.06> rotate -8 * y pigment { srgb <.12, .1, .08> } finish { specular .3 } }
+  translate Shelf_At
 })
 Part("mirror", union {
   // the round hand mirror, hung by the brass loop at its top, glass to the room
@@ -166,6 +203,39 @@ Scenery(union {
   object { Shelf(.9, .22) rotate 90 * y translate <Right, 1.55, Desk_Centre.z> }
   object { Books(3, 23) rotate 90 * y translate <Right - .12, 1.55, Desk_Centre.z - .1> }
   object { Bottle(.2, <.35, .3, .15>) translate <Right - .1, 1.55, Desk_Centre.z + .3> }
+})
+// what the one who lived here kept at hand: a spoon left in the mug, folded spectacles, a candle burnt
+// to a stub in its saucer, a box of matches, a photograph laid face down, and days counted into the
+// desk's edge with the point of something
+Scenery(union {
+  cylinder { <0, 0, 0>, <0, .13, 0>, .0035 rotate <-12, 0, 18> translate Desk_Centre + <.12, .769, .2> texture { M_Steel } }
+  union {
+    #for (S, -1, 1, 2)
+      torus { .017, .0018 scale <1, 1, .8> translate <0, .004, S * .021> }
+    #end
+    cylinder { <0, .004, -.005>, <0, .004, .005>, .0015 }
+    cylinder { <-.005, .004, -.038>, <-.085, .003, -.034>, .0014 }
+    cylinder { <-.005, .004, .038>, <-.083, .003, .03>, .0014 }
+    texture { pigment { srgb <.08, .07, .06> } finish { specular .5 roughness .01 } }
+    rotate 200 * y translate Desk_Centre + <.04, .761, .1>
+  }
+  union {
+    cylinder { 0, .006 * y, .05 pigment { srgb <.78, .76, .7> } finish { specular .4 roughness .01 } }
+    cylinder { .006 * y, .035 * y, .017 pigment { srgb <.86, .82, .68> } finish { diffuse .8 } }
+    cylinder { .035 * y, .045 * y, .0012 pigment { srgb .05 } }
+    translate Desk_Centre + <.22, .761, -.02>
+  }
+  union {
+    box { <0, 0, 0>, <.05, .015, .035> pigment { srgb <.55, .2, .12> } }
+    cylinder { <.055, .003, .01>, <.09, .003, .03>, .0012 pigment { srgb <.75, .7, .55> } }
+    sphere { <.09, .003, .03>, .0025 pigment { srgb .05 } }
+    rotate 20 * y translate Desk_Centre + <-.22, .761, -.24>
+  }
+  box { <0, 0, 0>, <.1, .006, .14> rotate -14 * y translate Desk_Centre + <-.26, .761, .22> texture { pigment { srgb <.56, .5, .4> } finish { diffuse .8 } } }
+  #for (I, 0, 11)
+    box { <-.001, -.0004, 0>, <.001, .0003, .028> rotate 8 * x translate Desk_Centre + <-.285, .761, .09 + I * .009 + (mod(I, 5) = 4 ? .006 : 0)>
+      pigment { srgb <.12, .07, .04> } }
+  #end
 })
 
 // ---- a rag rug by the bed, a carton of clothes by the door

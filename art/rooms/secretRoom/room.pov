@@ -25,8 +25,11 @@ Outside(<.02, .02, .03>)
 
 Scenery(Shell(Width, Depth, Height, union { box { <-.5, 0, -.3>, <.5, 2.1, .3> } }))
 // the reception's light through the door behind, and a faint fill so that nothing drops to black
-light_source { <0, 1.8, -.8> srgb <.72, .74, .66> * 1.3 area_light .8 * x, .8 * y, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 2.2 fade_power 2 }
-Fill_Light(<0, 2.2, 1.5>, <.5, .52, .6>, .4)
+// The reception's light through the door behind: a small source, so that the doorway lays a sharp
+// slab of light down the floor and up the back wall's foot, and the corners keep their dark; a faint
+// cold fill so that nothing drops to black.
+light_source { <.05, 1.75, -1.1> srgb <.8, .74, .6> * 1.9 area_light .25 * x, .25 * y, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 2.4 fade_power 2 }
+Fill_Light(<0, 2.2, 1.5>, <.45, .5, .62>, .26)
 // the flex of a bulb long gone
 Scenery(cylinder { <0, Height, 1.7>, <0, Height - .45, 1.7>, .004 pigment { srgb .05 } })
 
@@ -56,6 +59,38 @@ Scenery(union {
     pigment { srgb <.25, .24, .24> }
     translate <Right - .9, 1.55, Depth>
   }
+})
+// ---- what tells that the back wall was written on: a patch scrubbed paler than the grime round it,
+// ruled faintly in pencil for lines of writing that do not show, the ink run in thin drips from its
+// foot, and on the floor beneath it the bottle, the brush and the rag
+Scenery(union {
+  box { <0, 0, -.0065>, <Writing_W + .2, Writing_H + .16, -.006>
+    pigment { boxed scale <(Writing_W + .2) / 2, (Writing_H + .16) / 2, 1> translate <(Writing_W + .2) / 2, (Writing_H + .16) / 2, 0>
+      turbulence .08 colour_map { [0 srgbt <.78, .77, .72, 1>] [.12 srgbt <.8, .79, .74, .8>] [1 srgbt <.82, .81, .76, .72>] } }
+    finish { diffuse .8 } no_shadow translate <-.1, -.08, 0> }
+  #for (I, 0, 7)
+    box { <.04, .1 + I * .14, -.0085>, <Writing_W - .04 - mod(I * 37, 5) * .05, .103 + I * .14, -.008> pigment { srgbt <.3, .3, .32, .4> } no_shadow }
+  #end
+  #declare Drip = seed(17);
+  #for (I, 0, 8)
+    #local X = .12 + I * .17 + rand(Drip) * .08;
+    #local L = .05 + rand(Drip) * .22;
+    box { <X, -L - .06, -.02>, <X + .004, 0, -.0045> pigment { srgbt <.26, .18, .32, .3> } no_shadow }
+    sphere { <0, 0, 0>, .0045 scale <1, 1.5, 1> translate <X + .002, -L - .06, -.0045> pigment { srgbt <.26, .18, .32, .3> } no_shadow }
+  #end
+  translate Writing
+})
+Scenery(union {
+  // the ink bottle, its label gone, and the brush across its mouth
+  object { Bottle(.12, <.16, .1, .22>) translate <.42, 0, Depth - .28> }
+  cylinder { <.33, .12, Depth - .3>, <.54, .118, Depth - .24>, .005 M_Wood(<.4, .25, .12>) }
+  // the rag, stiff with it
+  superellipsoid { <.5, .4> scale <.13, .02, .09> rotate 25 * y translate <.62, .015, Depth - .45> M_Fabric(<.36, .3, .4>) }
+  // a pillow and the blanket folded on the camp bed
+  superellipsoid { <.6, .7> scale <.32, .06, .17> rotate 90 * y translate <Left + .45, .42, 3.05> M_Fabric(<.62, .6, .54>) }
+  superellipsoid { <.25, .2> scale <.36, .05, .3> rotate 4 * y translate <Left + .45, .41, 1.95> M_Fabric(<.26, .3, .28>) normal { wrinkles 1 scale .1 } }
+  // a coat left on a nail by the door
+  superellipsoid { <.4, .6> scale <.2, .45, .06> translate <Right - .04, 1.3, .9> rotate 0 M_Fabric(<.28, .26, .22>) }
 })
 // the ultraviolet ink: it glows only in the layer that the torch reveals
 Part("uvWall", object { Glowing("uvWriting.png", Writing_W, Writing_H, 1.2) translate Writing })

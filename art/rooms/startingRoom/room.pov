@@ -23,7 +23,8 @@ Camera("farSide", <-.15, 1.45, 2.75>, <-1.45, .72, 4.55>, 62)
 Camera("writing", <-1.2, .84, 4.33>, <-1.95, .8, 4.33>, 66)
 Camera("leftDesk", <1.02, 1.42, 4.02>, <1.02, .74, 4.66>, 62)
 Camera("rightDesk", <.62, 1.46, 2.62>, <1.55, .74, 2.74>, 64)
-Camera("mattress", <-1.43, 1.56, 4.0>, <-1.43, .5, 4.001>, 70)
+// kneeling by the bed's foot, looking down the mattress to the pillow and the head rail
+Camera("mattress", <-1.38, 1.42, 3.5>, <-1.45, .5, 4.06>, 72)
 
 Outside(<.1, .16, .3>)
 
@@ -108,7 +109,47 @@ Part("bathroomDoorOpen", union {
 #declare Bed_Z = Depth - 2.02;
 #declare Bed_X = Left + .52;
 Scenery(object { Bed_Frame(1.95, .9, .42) translate <Bed_X, 0, Bed_Z> })
-Part("mattress", object { Mattress(1.9, .86, .14) rotate 1.5 * y translate <Bed_X + .01, .42, Bed_Z + .03> })
+// The mattress is the kit's, worn by years: piping along its edges, deep buttons, a sag where a body
+// lay, a tide mark of an old spill and a brown ring by the pillow, and its maker's cloth label.
+#macro Worn_Mattress(Length, Width, Thickness)
+  #local W = Width / 2;
+  union {
+    superellipsoid { <.12, .3> scale <W, Thickness / 2, Length / 2> translate <0, Thickness / 2, Length / 2>
+      M_Ticking(.55)
+      // the stains lie over the ticking: mostly clear, yellowed in blotches with darker rims
+      texture { pigment { bozo turbulence .5 scale <.22, 1, .3> translate <.3, 0, .7>
+        colour_map { [0 srgbt <1, 1, 1, 1>] [.74 srgbt <1, 1, 1, 1>] [.76 srgbt <.42, .3, .12, .4>]
+                     [.8 srgbt <.62, .5, .28, .65>] [1 srgbt <.6, .5, .3, .6>] } } finish { diffuse .8 } }
+      texture { pigment { spherical scale .13 translate <-.16, 0, 1.55> turbulence .25
+        colour_map { [0 srgbt <1, 1, 1, 1>] [.1 srgbt <.3, .18, .08, .45>] [.2 srgbt <.5, .38, .2, .7>] [.45 srgbt <.5, .4, .25, .85>] [.5 srgbt <1, 1, 1, 1>] } } }
+      // where the body lay, a long hollow, and the ticking pulled into folds round each button
+      normal { average normal_map {
+        [1 bumps .35 scale <.14, .05, .14>]
+        [1 spherical -.6 scale <.3, 1, .8> translate <0, 0, Length * .55>]
+      } }
+    }
+    // the piping round the top and bottom edges
+    union { #for (Y, .012, Thickness - .012, Thickness - .024)
+      #for (S, -1, 1, 2)
+        cylinder { <S * (W - .012), Y, .03>, <S * (W - .012), Y, Length - .03>, .008 }
+      #end
+      cylinder { <-W + .03, Y, .012>, <W - .03, Y, .012>, .008 }
+      cylinder { <-W + .03, Y, Length - .012>, <W - .03, Y, Length - .012>, .008 }
+    #end M_Fabric(<.52, .52, .46>) }
+    // buttons sunk into the top, each with a dark ring of cloth pulled round it
+    #for (Z, .2, Length - .1, .28)
+      #for (X, -W + .15, W - .1, .3)
+        union {
+          sphere { <0, 0, 0>, .013 scale <1, .5, 1> translate <X, Thickness - .002, Z> M_Fabric(<.26, .28, .3>) }
+          cylinder { <X, Thickness - .001, Z>, <X, Thickness + .0005, Z>, .03 pigment { srgbt <.12, .11, .08, .55> } }
+        }
+      #end
+    #end
+    // the maker's label, stitched on the long side by the foot
+    box { <W - .001, .035, .22>, <W + .002, .105, .36> pigment { srgb <.8, .77, .66> } finish { diffuse .8 } }
+  }
+#end
+Part("mattress", object { Worn_Mattress(1.9, .86, .14) rotate 1.5 * y translate <Bed_X + .01, .42, Bed_Z + .03> })
 Scenery(union {
   // a grey blanket dropped on the foot of the bed, and a flattened pillow at the head
   superellipsoid { <.25, .2> scale <.47, .045, .24> rotate <2, 6, -4> translate <Bed_X + .02, .6, Bed_Z + .3>

@@ -1,6 +1,9 @@
 // The offices through touches: the desk lamp that lights every office screen, the
 // poster, the filing cabinet and its file pages, the computer's desktop with its
 // screensaver, and the search typed into its page.
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "games/TestGame/EpisodeSession.h"
@@ -59,16 +62,21 @@ TEST_F(Offices, TheLampTurnsThroughThreePlacesAndShowsTheKeyInTwo) {
 }
 
 TEST_F(Offices, ThePosterCanBeReadOnlyInFullLight) {
+  std::vector<std::shared_ptr<const platform::Bitmap>> shots;
   for (int p : {1, 2, 3}) {
     SCOPED_TRACE(p);
     s.run(std::string("flag ") + light + " " + std::to_string(p));
     enter("Ep1_Offices_Poster");
+    shots.push_back(s.rig->shot());
     ASSERT_TRUE(s.touch("back"));
     EXPECT_TRUE(contains(s.state()["texts"],
                          p == 3 ? "\"FORGET, AND BE WELL.\" Staff report to Dr Went before lights out."
                                 : "It's too dark to see properly."));
     s.wait(1100);
   }
+  // The close-up is lit as the lamp stands, as the room shows it.
+  EXPECT_GT(harness::meanDifference(*shots[0], *shots[2]), 10);
+  EXPECT_GT(harness::meanDifference(*shots[1], *shots[2]), 10);
 }
 
 TEST_F(Offices, TheCabinetOpensWithItsKeyOntoTheStoredPage) {

@@ -69,8 +69,7 @@ class Poster final : public OfficeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_Offices");
-    if (const auto position = light())
-      setAlpha("overlay", *position == 1 ? 0.95 : *position == 2 ? 0.9 : 0.1);
+    showLit("background");
   }
 
   void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
