@@ -175,6 +175,7 @@ TEST_F(StorageRoom, AfterContinueTheBarKeepsTheOrderInWhichTheItemsWereTaken) {
     for (const auto& [id, at] : icons.items()) placed.emplace_back(at[0].get<double>(), id);
     std::sort(placed.begin(), placed.end());
     std::vector<std::string> ids;
+    ids.reserve(placed.size());
     for (const auto& [x, id] : placed) ids.push_back(id);
     return ids;
   };
