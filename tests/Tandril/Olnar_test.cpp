@@ -107,7 +107,7 @@ TEST_F(SaveBoxes, AFileOfSeveralRowsLoadsAsItsLast) {
   execute(dir / "flags.olnar",
           "CREATE TABLE olnarbox (id INTEGER PRIMARY KEY, value, header);"
           R"(INSERT INTO olnarbox (value, header) VALUES ('{"a":1}', '{}'), ('{"a":2}', '{}');)");
-  EXPECT_EQ(olnar->loadBox("flags")->getItems(), json({{"a", 2}}));
+  EXPECT_EQ(json(olnar->loadBox("flags")->getItems()), json({{"a", 2}}));
 }
 
 TEST_F(SaveBoxes, ValuesAndCountersFollowTheirRules) {
