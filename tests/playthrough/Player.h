@@ -19,6 +19,7 @@
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Text.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/TextButton.h"
 
 namespace playthrough {
@@ -236,6 +237,23 @@ class Player : public episode::Session {
     };
     walk(rig->engine().display().stage().top(), walk);
     return found;
+  }
+
+  // Whether a question stands open above the screens, waiting for one of its
+  // buttons; while it does, it takes every touch.
+  bool questionOpen() {
+    auto open = [](const platform::Group& group, auto&& self) -> bool {
+      for (const auto& child : group.children()) {
+        if (!child->effectivelyVisible()) continue;
+        if (const auto* alert = dynamic_cast<const platform::Alert*>(child.get())) {
+          if (alert->isOpen()) return true;
+        } else if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) {
+          if (self(*inner, self)) return true;
+        }
+      }
+      return false;
+    };
+    return open(rig->engine().display().stage().top(), open);
   }
 
   // What the player has read off a screen and keeps in mind for a later lock.

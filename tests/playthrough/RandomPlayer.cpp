@@ -160,7 +160,8 @@ std::optional<std::string> RandomPlayer::settleAndCheck() {
     auto* hud = game->getHud() ? game->getHud()->getScene() : nullptr;
     if (!hud || !hud->getVisual().isVisible) return "the HUD stays away on " + scene;
   }
-  if (!endsByItself(scene)) {
+  // An open question covers the screen's ways out, and its answers are the way on.
+  if (!endsByItself(scene) && !player_.questionOpen()) {
     bool wayOut = false;
     for (const auto& e : now["elements"]) {
       if (e["point"].is_null()) continue;
