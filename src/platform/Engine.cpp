@@ -37,6 +37,9 @@ void Engine::suspend() {
   if (suspended_) return;
   suspended_ = true;
   gameTime_.stop();
+  // A finger or button held as the game goes away is never lifted for it: the
+  // touches end as cancelled, so no press is left half made for the return.
+  pointer_.cancelAll();
   system_.emit({SystemEventType::Suspend});
 }
 

@@ -153,6 +153,33 @@ TEST(Input, TapsFollowEndedAndCountDoubles) {
   EXPECT_EQ(taps, (std::vector{1, 2, 1}));
 }
 
+TEST(Input, SuspendingCancelsHeldTouchesAndNoTapFollows) {
+  Scene s;
+  std::vector<TouchPhase> phases;
+  int taps = 0;
+  s.subs.push_back(s.rig.engine.stage().onTouch([&](const TouchEvent& e) {
+    phases.push_back(e.phase);
+    return false;
+  }));
+  s.subs.push_back(s.rig.engine.stage().onTap([&](const TapEvent&) {
+    ++taps;
+    return false;
+  }));
+  auto& p = s.rig.engine.pointer();
+  p.press({10, 10});
+  p.press({50, 50}, 1);
+  s.rig.engine.suspend();
+  s.rig.engine.resume();
+  p.release({10, 10});  // the button comes up after the return: nothing is held
+  p.release({50, 50}, 1);
+  EXPECT_EQ(phases, (std::vector{TouchPhase::Began, TouchPhase::Began, TouchPhase::Cancelled,
+                                 TouchPhase::Cancelled}));
+  EXPECT_EQ(taps, 0);
+  p.press({10, 10});
+  p.release({10, 10});
+  EXPECT_EQ(taps, 1);
+}
+
 TEST(Input, AHandlerMayRemoveItselfAndOthersMidDelivery) {
   Scene s;
   auto& d = s.rig.display();
