@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Tandril/Callbacks.h"
@@ -149,8 +150,10 @@ struct Session {
                                         },
                                     .frameTimes = frameTimes_},
                                    error);
-    EXPECT_TRUE(rig) << error;
-    if (rig) commands = std::make_unique<driver::Commands>(*rig);
+    // Nothing of a session works without its game: the test ends here, not in a
+    // crash at its first command.
+    if (!rig) throw std::runtime_error("the game could not start: " + error);
+    commands = std::make_unique<driver::Commands>(*rig);
   }
 
   std::filesystem::path saveDir_;
