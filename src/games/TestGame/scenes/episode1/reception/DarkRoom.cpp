@@ -160,6 +160,8 @@ class DarkRoom final : public EpisodeScreen {
     setFlag(riddleFlag, i);
     if (picture_) picture_->removeSelf();
     hideQuestions();
+    // Shown in every language: it is the only place the riddle is written, and a
+    // wall without it would leave the doors to guessing.
     picture_ =
         drawPicture("scenes/episode1/reception/darkRoom/riddles/" + std::string(riddles[i - 1].picture), 312,
                     173, 240 - 35, 160);
