@@ -3,8 +3,12 @@
 // behind the doors.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "games/TestGame/EpisodeSession.h"
 #include "harness/Pictures.h"
+#include "platform/display/Picture.h"
 
 namespace {
 
@@ -114,6 +118,36 @@ TEST_F(Theatre, AWrongDoorLocksAllForAHundredSecondsEvenAcrossLeaving) {
   const int riddle = state["flags"][riddleFlag];
   EXPECT_GE(riddle, 1);
   EXPECT_LE(riddle, 3);
+}
+
+TEST_F(Theatre, TheRiddleAfterALockShakesOnTheWallAsTheFirstDid) {
+  // The riddle's picture, as the wall now shows it.
+  const auto riddlePlace = [this]() -> std::optional<std::pair<double, double>> {
+    for (const auto& child : s.framework().tandril().getCurrentScene()->getVisual().children()) {
+      const auto* picture = dynamic_cast<const platform::Picture*>(child.get());
+      if (picture && picture->file() && picture->file()->string().find("riddles") != std::string::npos)
+        return std::pair{picture->x, picture->y};
+    }
+    return std::nullopt;
+  };
+  const auto shakes = [&] {
+    const auto first = riddlePlace();
+    for (int i = 0; i < 20; ++i) {
+      s.wait(50);
+      if (riddlePlace() != first) return true;
+    }
+    return false;
+  };
+  s.run(std::string("flag ") + riddleFlag + " 1");
+  enter("Ep1_Reception_DarkRoom");
+  ASSERT_TRUE(riddlePlace());
+  EXPECT_TRUE(shakes());
+  knock("2");
+  s.wait(101000);
+  ASSERT_FALSE(s.flag(activeFlag)) << "the lock has run out";
+  ASSERT_NE(s.flags()[riddleFlag], 1) << "a different riddle";
+  ASSERT_TRUE(riddlePlace());
+  EXPECT_TRUE(shakes());
 }
 
 TEST_F(Theatre, AClockSetBackOrADamagedSaveNeverLocksForLongerThanAHundredSeconds) {

@@ -1,13 +1,16 @@
 // The offices through touches: the desk lamp that lights every office screen, the
 // poster, the filing cabinet and its file pages, the computer's desktop with its
 // screensaver, and the search typed into its page.
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "games/TestGame/EpisodeSession.h"
 #include "harness/Pictures.h"
+#include "platform/display/Geometry.h"
 
 namespace {
 
@@ -230,6 +233,47 @@ TEST_F(Offices, TheDesktopDreamsWhenLeftAloneAndWakesAtATouch) {
   s.run("tap 240 160");
   s.wait(600);
   EXPECT_LT(harness::meanDifference(*awake, *s.rig->shot()), 2);
+}
+
+TEST_F(Offices, AFolderWindowDragsByItsTitleWithinTheScreenAndClosesByItsButton) {
+  enter("Ep1_Offices_ComputerDesk_ComputerScreen_Desktop");
+  // The open window: the one drawn group as wide as its picture and close button.
+  const auto window = [this]() -> std::optional<platform::Box> {
+    for (const auto& child : s.framework().tandril().getCurrentScene()->getVisual().children()) {
+      const platform::Box b = child->contentBounds();
+      if (child->isGroup() && std::abs(b.width() - 282) < 1 && std::abs(b.height() - 259) < 1) return b;
+    }
+    return std::nullopt;
+  };
+  const auto at = [this](const char* what, double x, double y) {
+    s.run(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
+  };
+  s.run("tap 120 180");  // the folder "private"
+  s.wait(100);
+  EXPECT_TRUE(contains(s.state()["texts"], "1 item(s)"));
+  auto b = window();
+  ASSERT_TRUE(b);
+
+  at("down", b->left + 128.5, b->top + 10);
+  at("move", 470, 310);
+  at("up", 470, 310);
+  b = window();
+  ASSERT_TRUE(b);
+  EXPECT_NEAR(b->right, 480, 0.5) << "held inside the screen";
+  EXPECT_NEAR(b->bottom, 320, 0.5);
+
+  // Only a touch that began on the close button closes the window.
+  const double closeX = b->right - 2.5, closeY = b->top + 10;
+  at("down", 20, 300);
+  at("move", closeX, closeY);
+  at("up", closeX, closeY);
+  s.wait(100);
+  EXPECT_TRUE(window()) << "a touch that began on the desktop";
+  s.state();
+  at("tap", closeX, closeY);
+  s.wait(100);
+  EXPECT_FALSE(window());
+  EXPECT_TRUE(contains(s.state()["sounds"], "genericDoubleClick"));
 }
 
 struct Search : Offices {

@@ -240,7 +240,7 @@ class Desktop final : public EpisodeScreen {
         stage().setFocus(title, e.id);
         icon.offset = {e.x - w.x, e.y - w.y};
         w.toFront();
-      } else if (e.phase == platform::TouchPhase::Moved && stage().focusOf(e.id)) {
+      } else if (e.phase == platform::TouchPhase::Moved && stage().focusOf(e.id) == title.get()) {
         w.x = e.x - icon.offset.x;
         w.y = e.y - icon.offset.y;
       } else if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) {
@@ -254,7 +254,8 @@ class Desktop final : public EpisodeScreen {
     icon.windowListeners.push_back(close->onTouch([this, &icon, close](const platform::TouchEvent& e) {
       if (e.phase == platform::TouchPhase::Began) {
         stage().setFocus(close, e.id);
-      } else if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) {
+      } else if ((e.phase == platform::TouchPhase::Ended && stage().focusOf(e.id) == close.get()) ||
+                 e.phase == platform::TouchPhase::Cancelled) {
         stage().setFocus(nullptr, e.id);
         play("genericDoubleClick");
         after(Millis{0}, [this, &icon] { closeWindow(icon); });
@@ -364,14 +365,19 @@ class Desktop final : public EpisodeScreen {
         });
       }
     }
-    if (tandril::SceneElement* text = element("screensaverText")) {
+    tandril::SceneElement* text = element("screensaverText");
+    if (text) {
       text->getVisual()->toFront();
       text->alpha = 1;
-      text->x = random.range(1, 480);
-      text->y = random.range(1, 320);
     }
     dx_ = random.range(1, 100) > 50 ? 1 : -1;
     dy_ = random.range(1, 100) > 50 ? 1 : -1;
+    const double x = random.range(1, 480);
+    const double y = random.range(1, 320);
+    if (text) {
+      text->x = x;
+      text->y = y;
+    }
     bouncing_ = true;
   }
 

@@ -69,6 +69,8 @@ class Poster final : public OfficeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_Offices");
+    // The poster is drawn in each of the lamp's three lights, as the room is:
+    // dim but there at 1 and 2, legible only at 3, rather than under a dark cover.
     showLit("background");
   }
 

@@ -160,6 +160,8 @@ class DarkRoom final : public EpisodeScreen {
     setFlag(riddleFlag, i);
     if (picture_) picture_->removeSelf();
     hideQuestions();
+    // Shown in every language: it is the only place the riddle is written, and a
+    // wall without it would leave the doors to guessing.
     picture_ =
         drawPicture("scenes/episode1/reception/darkRoom/riddles/" + std::string(riddles[i - 1].picture), 312,
                     173, 240 - 35, 160);
@@ -169,6 +171,9 @@ class DarkRoom final : public EpisodeScreen {
       flicker(true);
       shakeRiddle();
       grain();
+    } else {
+      // The shake went with the picture it moved: the new riddle shakes in its place.
+      shakeRiddle();
     }
   }
 
@@ -283,12 +288,14 @@ class DarkRoom final : public EpisodeScreen {
   }
 
   void shakeRiddle() {
+    riddleShake_.cancel();
     if (!picture_ || stopped_) return;
     const double baseX = 240 - 35 + drawnOffset(), baseY = 160;
-    tandril().transitionTo(picture_,
-                           {.x = baseX + tandril().engine().random().range(-1, 1),
-                            .y = baseY + tandril().engine().random().range(-1, 1)},
-                           {.time = randomMs(100, 150), .onComplete = [this] { shakeRiddle(); }});
+    riddleShake_ =
+        tandril().transitionTo(picture_,
+                               {.x = baseX + tandril().engine().random().range(-1, 1),
+                                .y = baseY + tandril().engine().random().range(-1, 1)},
+                               {.time = randomMs(100, 150), .onComplete = [this] { shakeRiddle(); }});
   }
 
   void shakeClock() {
@@ -336,6 +343,7 @@ class DarkRoom final : public EpisodeScreen {
   tandril::Channel projector_;
   std::vector<platform::TweenHandle> flickerTweens_;
   platform::TweenHandle riddleFlickerTween_;
+  platform::TweenHandle riddleShake_;
   Press press_;
 };
 
