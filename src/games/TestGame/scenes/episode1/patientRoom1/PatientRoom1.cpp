@@ -144,7 +144,8 @@ class Sink final : public EpisodeScreen {
   tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double,
                              double) override {
     if (item->id != "ep1_StorageRoom_Wrench" || e.name != "tap") return tandril::ItemUse::NoEffect;
-    give(tapItem);
+    // A pick-up of its own, without the room's longer icon and sound.
+    callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", tapItem}});
     callbacks().Inventory_RemoveItem(item->id);
     play("startingRoomTapReplace");
     e.hide();
