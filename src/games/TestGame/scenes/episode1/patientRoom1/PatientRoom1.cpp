@@ -8,6 +8,7 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/Press.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Stage.h"
 
@@ -97,12 +98,6 @@ class PatientRoom1 final : public EpisodeScreen {
   void leave() override { mirrorView_.reset(); }
 
   std::unique_ptr<HeldUp> mirrorView_;
-};
-
-class Bed final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(roomKey); }
 };
 
 class Desk final : public EpisodeScreen {
@@ -248,7 +243,7 @@ class Banana final : public EpisodeScreen {
 
 void registerPatientRoom1(tandril::SceneCodeRegistry& registry) {
   registry.add<PatientRoom1>("scenes.episode1.patientRoom1.main");
-  registry.add<Bed>("scenes.episode1.patientRoom1.bed.main");
+  addWayBack(registry, "scenes.episode1.patientRoom1.bed.main", roomKey);
   registry.add<Desk>("scenes.episode1.patientRoom1.desk.main");
   registry.add<Sink>("scenes.episode1.patientRoom1.sink.main");
   registry.add<UnderBed>("scenes.episode1.patientRoom1.underBed.main");
