@@ -43,7 +43,7 @@ void EpisodeScreen::give(const std::string& id) const {
 }
 
 void EpisodeScreen::take(const std::string& id) const {
-  give(id);
+  callbacks().Inventory_AddItem(Record{{"inventoryID", id}});
   callbacks().HUD_ShowInventoryItemIcon(id, Millis{1500});
   play("genericItemPickup");
 }

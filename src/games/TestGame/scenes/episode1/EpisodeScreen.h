@@ -70,7 +70,8 @@ class EpisodeScreen : public tandril::SceneCode {
   void setFlag(const std::string& name, tandril::Value value = true) const;
   [[nodiscard]] bool hasItem(const std::string& id) const;
   [[nodiscard]] bool pickedUp(const std::string& id) const;
-  // Into the inventory without a word; `take` also shows its icon and sounds.
+  // Into the inventory without a word; `take` as a pick-up (icon and pick-up
+  // text), then the icon held longer and the pick-up sound.
   void give(const std::string& id) const;
   void take(const std::string& id) const;
   // The item now selected in the bar is this one.

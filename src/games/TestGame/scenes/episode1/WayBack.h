@@ -1,6 +1,7 @@
 // A screen whose only code is its way back: one row of a table, not a class.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,11 @@ void addWaysBack(tandril::SceneCodeRegistry& registry, const Rows& rows) {
                    return std::make_unique<WayBack>(scene, target);
                  });
   }
+}
+
+// The same for a single screen.
+inline void addWayBack(tandril::SceneCodeRegistry& registry, const char* module, const char* target) {
+  addWaysBack(registry, std::array{WayBackRow{module, target}});
 }
 
 }  // namespace brimvale

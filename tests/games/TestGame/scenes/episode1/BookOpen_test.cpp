@@ -132,7 +132,7 @@ TEST_F(BookOpen, ATypedPageOpensItsSpreadAndTheCluePagesShowTheStones) {
 
 // The single-picture books have no page numbers and no field, and their corners
 // do nothing; closing each book points the back button where its room needs it.
-// A stored number that is no book opens the first.
+// A stored value that names no book opens a long book.
 TEST_F(BookOpen, EachBookLeavesItsOwnWayBack) {
   const struct {
     const char* stored;
@@ -170,6 +170,27 @@ TEST_F(BookOpen, EachBookLeavesItsOwnWayBack) {
     }
     EXPECT_EQ(!s.element("backButton")["point"].is_null(), c.backShown);
     EXPECT_TRUE(state["field"].is_null());
+  }
+}
+
+// Only the first book, which an unset index also opens, holds the stones' clue;
+// a stored value that names no book opens one of the plain long books.
+TEST_F(BookOpen, OnlyTheFirstBookHoldsTheClue) {
+  const struct {
+    const char* stored;
+    bool clue;
+  } cases[] = {{"1", true}, {"null", true}, {"12", false}, {"0", false}, {"\"x\"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    s.run("flag Ep1_BookClueRevealed false");
+    open(c.stored);
+    const auto blank = s.rig->shot();
+    typePage("798");
+    EXPECT_TRUE(showing(798));
+    EXPECT_EQ(look()["flags"].value("Ep1_BookClueRevealed", false), c.clue);
+    EXPECT_EQ(harness::meanDifference(*blank, *s.rig->shot(), platform::Box{120, 120, 420, 480}) > 8, c.clue);
+    ASSERT_TRUE(s.touch("backButton"));
+    s.wait(700);
   }
 }
 

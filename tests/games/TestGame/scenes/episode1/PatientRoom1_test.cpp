@@ -31,6 +31,7 @@ TEST_F(PatientRoom1, TheMirrorIsTakenAndShownUntilATouchThatBeginsOnIt) {
   auto state = s.state();
   EXPECT_TRUE(contains(state["inventory"], "ep1_PatientRoom1_MirrorWall_Mirror"));
   EXPECT_TRUE(contains(state["sounds"], "genericItemPickup"));
+  EXPECT_TRUE(contains(state["texts"], "A mirror. I don't look as bad as I feel.")) << "above the view";
   EXPECT_EQ(backTarget()["name"], "Ep1_PatientRoom1");
   const auto view = s.rig->shot();
 
@@ -62,7 +63,9 @@ TEST_F(PatientRoom1, TheTokenIsShownUpCloseOnceTaken) {
   ASSERT_EQ(s.scene(), "Ep1_PatientRoom1_Desk");
   ASSERT_TRUE(s.touch("token"));
   s.wait(300);
-  EXPECT_TRUE(contains(s.state()["inventory"], "ep1_Token"));
+  const auto taken = s.state();
+  EXPECT_TRUE(contains(taken["inventory"], "ep1_Token"));
+  EXPECT_TRUE(contains(taken["texts"], "A token. For a machine, or a show."));
   EXPECT_EQ(backTarget()["name"], "Ep1_PatientRoom1_Desk");
   s.run("tap 240 160");
   s.wait(100);
@@ -82,6 +85,8 @@ TEST_F(PatientRoom1, TheWrenchFreesTheTapAndNothingElse) {
   const auto state = s.state();
   EXPECT_TRUE(contains(state["sounds"], "startingRoomTapReplace"));
   EXPECT_TRUE(contains(state["inventory"], "ep1_PatientRoom1_Tap"));
+  EXPECT_TRUE(contains(state["texts"], "A tap handle. It came off too easily."));
+  EXPECT_FALSE(contains(state["sounds"], "genericItemPickup"));
   EXPECT_FALSE(contains(state["inventory"], "ep1_StorageRoom_Wrench"));
   EXPECT_TRUE(s.element("tap")["point"].is_null());
 }
@@ -91,7 +96,9 @@ TEST_F(PatientRoom1, TheOrdinaryBananaIsTakenOnceAndTheSpecialOneNever) {
   ASSERT_TRUE(s.touch("hotspotBanana2"));
   s.wait(700);
   ASSERT_EQ(s.scene(), "Ep1_PatientRoom1_UnderBed_Banana");
-  EXPECT_TRUE(contains(s.state()["inventory"], "ep1_Banana"));
+  const auto taken = s.state();
+  EXPECT_TRUE(contains(taken["inventory"], "ep1_Banana"));
+  EXPECT_TRUE(contains(taken["texts"], "A banana. Who leaves fruit in a place like this?"));
   ASSERT_TRUE(s.touch("banana"));
   s.wait(700);
   ASSERT_EQ(s.scene(), "Ep1_PatientRoom1_UnderBed");

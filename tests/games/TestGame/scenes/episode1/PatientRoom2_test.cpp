@@ -1,6 +1,7 @@
 // Patient room 2: the dial box that gives the radio's wave-band dial, also when the
-// player walks away or quits as it opens, and the mirror wall, whose hung mirror
-// shows its quote when released upright after any number of whole turns.
+// player walks away or quits as it opens, and the mirror wall, where the mirror
+// takes the painting's place and shows its quote when released upright after any
+// number of whole turns.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -159,6 +160,46 @@ TEST_F(MirrorWall, ATapWithoutATurnShowsNoQuote) {
   s->run("tap 240 80");
   s->wait(100);
   EXPECT_FALSE(quoteShown());
+}
+
+// One thing hangs on the wall at a time: the mirror goes up only once the painting
+// is down, and then the painting no longer fits. The room shows what hangs.
+TEST_F(MirrorWall, TheMirrorHangsOnlyWhereThePaintingWas) {
+  constexpr auto mirror = "ep1_PatientRoom1_MirrorWall_Mirror";
+  constexpr auto painting = "ep1_PatientRoom2_MirrorWall_Painting";
+  s->run("flag ep1_Cutscene_5_Shown true");
+  s->run(std::string("give ") + mirror);
+  s->run("jump Ep1_PatientRoom2_MirrorWall");
+  s->wait(700);
+  const auto hanging = [&](const char* name) { return !s->element(name)["point"].is_null(); };
+
+  ASSERT_TRUE(s->use(mirror, "back"));
+  s->wait(300);
+  EXPECT_TRUE(contains(s->state()["sounds"], "genericItemHasNoEffect"));
+  EXPECT_TRUE(contains(s->state()["inventory"], mirror));
+
+  ASSERT_TRUE(s->touch("painting"));
+  s->wait(300);
+  EXPECT_TRUE(contains(s->state()["inventory"], painting));
+  EXPECT_FALSE(s->flag("ep1_PatientRoom2_MirrorWall_PaintingOnWall"));
+  ASSERT_TRUE(s->use(mirror, "back"));
+  s->wait(300);
+  auto state = s->state();
+  EXPECT_TRUE(contains(state["texts"], "The mirror hangs where the painting was."));
+  EXPECT_FALSE(contains(state["inventory"], mirror));
+  EXPECT_TRUE(hanging("mirrorFrame"));
+
+  ASSERT_TRUE(s->use(painting, "back"));
+  s->wait(300);
+  state = s->state();
+  EXPECT_TRUE(contains(state["sounds"], "genericItemHasNoEffect"));
+  EXPECT_TRUE(contains(state["inventory"], painting));
+  EXPECT_FALSE(hanging("painting"));
+
+  s->run("jump Ep1_PatientRoom2");
+  s->wait(700);
+  EXPECT_TRUE(hanging("mirror"));
+  EXPECT_FALSE(hanging("painting"));
 }
 
 }  // namespace

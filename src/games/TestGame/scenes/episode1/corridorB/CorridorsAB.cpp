@@ -5,6 +5,7 @@
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -25,12 +26,6 @@ class CorridorA final : public EpisodeScreen {
     introDelayed({"ep1_CorridorA_IntroTextShown", "Ep1_CorridorA_IntroText", Millis{2000}});
     applyRadioFactor(0.2);
   }
-};
-
-class PinBoard final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget("Ep1_CorridorA"); }
 };
 
 class CorridorB final : public EpisodeScreen {
@@ -134,7 +129,7 @@ class SwipeBox final : public EpisodeScreen {
 
 void registerCorridorsAB(tandril::SceneCodeRegistry& registry) {
   registry.add<CorridorA>("scenes.episode1.corridorA.main");
-  registry.add<PinBoard>("scenes.episode1.corridorA.pinBoard.main");
+  addWayBack(registry, "scenes.episode1.corridorA.pinBoard.main", "Ep1_CorridorA");
   registry.add<CorridorB>("scenes.episode1.corridorB.main");
   registry.add<CorridorBMiddle>("scenes.episode1.corridorB.middle.main");
   registry.add<SwipeDoor>("scenes.episode1.corridorB.swipeDoor.main");

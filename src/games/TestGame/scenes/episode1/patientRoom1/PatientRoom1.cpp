@@ -8,6 +8,7 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/Press.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 #include "platform/display/Shapes.h"
 #include "platform/display/Stage.h"
 
@@ -99,12 +100,6 @@ class PatientRoom1 final : public EpisodeScreen {
   std::unique_ptr<HeldUp> mirrorView_;
 };
 
-class Bed final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(roomKey); }
-};
-
 class Desk final : public EpisodeScreen {
  public:
   using EpisodeScreen::EpisodeScreen;
@@ -144,7 +139,8 @@ class Sink final : public EpisodeScreen {
   tandril::ItemUse onItemUse(const tandril::ItemRef& item, tandril::SceneElement& e, double,
                              double) override {
     if (item->id != "ep1_StorageRoom_Wrench" || e.name != "tap") return tandril::ItemUse::NoEffect;
-    give(tapItem);
+    // A pick-up of its own, without the room's longer icon and sound.
+    callbacks().Inventory_AddItem(tandril::Record{{"inventoryID", tapItem}});
     callbacks().Inventory_RemoveItem(item->id);
     play("startingRoomTapReplace");
     e.hide();
@@ -247,7 +243,7 @@ class Banana final : public EpisodeScreen {
 
 void registerPatientRoom1(tandril::SceneCodeRegistry& registry) {
   registry.add<PatientRoom1>("scenes.episode1.patientRoom1.main");
-  registry.add<Bed>("scenes.episode1.patientRoom1.bed.main");
+  addWayBack(registry, "scenes.episode1.patientRoom1.bed.main", roomKey);
   registry.add<Desk>("scenes.episode1.patientRoom1.desk.main");
   registry.add<Sink>("scenes.episode1.patientRoom1.sink.main");
   registry.add<UnderBed>("scenes.episode1.patientRoom1.underBed.main");

@@ -8,6 +8,7 @@
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/Press.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 #include "platform/display/Stage.h"
 
 namespace brimvale {
@@ -69,12 +70,6 @@ class PatientRoom2 final : public EpisodeScreen {
 
  private:
   bool knobDue_ = false;
-};
-
-class Desk final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(roomKey); }
 };
 
 struct DialSpec {
@@ -191,7 +186,7 @@ class LockBox final : public EpisodeScreen {
 
 void registerPatientRoom2(tandril::SceneCodeRegistry& registry) {
   registry.add<PatientRoom2>("scenes.episode1.patientRoom2.main");
-  registry.add<Desk>("scenes.episode1.patientRoom2.desk.main");
+  addWayBack(registry, "scenes.episode1.patientRoom2.desk.main", roomKey);
   registry.add<LockBox>("scenes.episode1.patientRoom2.lockBox.main");
   registerMirrorWall(registry);
 }

@@ -2,11 +2,13 @@
 // the writing on the wall, the two desks and the vent. The room's two doors open
 // only with their keys; on the first visit the player wakes, blurred and
 // flickering, and speaks for the first time.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 
 namespace brimvale {
 
@@ -169,16 +171,12 @@ class StartingRoom final : public EpisodeScreen {
   platform::TweenHandle flickerTween_;
 };
 
-// A close-up whose code only points the back button.
-template <const char* Back>
-class CloseUp final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(Back); }
-};
-
-constexpr char startingRoom[] = "Ep1_StartingRoom";
-constexpr char farSide[] = "Ep1_StartingRoom_FarSide";
+// The close-ups whose code only points the back button.
+constexpr std::array<WayBackRow, 3> waysBack{{
+    {"scenes.episode1.startingRoom.rightDesk.main", roomKey},
+    {"scenes.episode1.startingRoom.farSide.main", roomKey},
+    {"scenes.episode1.startingRoom.farSide.writing.main", "Ep1_StartingRoom_FarSide"},
+}};
 
 // The newspaper on the left desk brings back the first memory, once.
 class LeftDesk final : public EpisodeScreen {
@@ -233,9 +231,7 @@ class Vent final : public EpisodeScreen {
 void registerStartingRoom(tandril::SceneCodeRegistry& registry) {
   registry.add<StartingRoom>("scenes.episode1.startingRoom.main");
   registry.add<LeftDesk>("scenes.episode1.startingRoom.leftDesk.main");
-  registry.add<CloseUp<startingRoom>>("scenes.episode1.startingRoom.rightDesk.main");
-  registry.add<CloseUp<startingRoom>>("scenes.episode1.startingRoom.farSide.main");
-  registry.add<CloseUp<farSide>>("scenes.episode1.startingRoom.farSide.writing.main");
+  addWaysBack(registry, waysBack);
   registry.add<Vent>("scenes.episode1.startingRoom.vent2.main");
 }
 

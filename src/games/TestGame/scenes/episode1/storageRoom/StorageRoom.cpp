@@ -6,6 +6,7 @@
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 
 namespace brimvale {
 
@@ -36,13 +37,6 @@ class StorageRoom final : public EpisodeScreen {
                                                                   : "Ep1_StorageRoom_PowerBoxPuzzle");
     }
   }
-};
-
-// The opened power box: its content is all layout; only its way back is code.
-class PowerBox final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(roomKey); }
 };
 
 class LockBox final : public EpisodeScreen {
@@ -115,7 +109,8 @@ class LockBox final : public EpisodeScreen {
 void registerStorageRoom(tandril::SceneCodeRegistry& registry) {
   registry.add<StorageRoom>("scenes.episode1.storageRoom.main");
   registry.add<LockBox>("scenes.episode1.storageRoom.lockBoxPuzzle.main");
-  registry.add<PowerBox>("scenes.episode1.storageRoom.powerBox.main");
+  // The opened power box: its content is all layout; only its way back is code.
+  addWayBack(registry, "scenes.episode1.storageRoom.powerBox.main", roomKey);
   registerPowerBoxPuzzle(registry);
 }
 

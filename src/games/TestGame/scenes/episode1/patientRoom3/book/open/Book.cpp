@@ -37,7 +37,8 @@ long long Book::spreadOf(long long page) const {
 }
 
 Book bookFor(const tandril::Value& stored) {
-  switch (storedIndex(stored, 1, bookCount).value_or(1)) {
+  // Unset is the first book; anything else that names no book is a plain long one.
+  switch (stored.truthy() ? storedIndex(stored, 1, bookCount).value_or(0) : 1) {
     case 1:
       // The long book with the stones' clue across pages 798 and 799.
       return book(1, 999, {{798, "clue.png", 482, 361}}, "Ep1_PatientRoom3");

@@ -39,7 +39,8 @@ struct Book {
 
 inline constexpr int bookCount = 8;
 
-// The book that a stored index names: a whole number from 1 to 8, else book 1.
+// The book that a stored index names: a whole number from 1 to 8; book 1 when
+// unset, and a long book without pictures for anything else.
 [[nodiscard]] Book bookFor(const tandril::Value& storedIndex);
 
 // A typed page: a whole number (a sign and digits, nothing else), held within
