@@ -62,9 +62,10 @@ Scenery(union {
 })
 // ---- what tells that the back wall was written on: a patch scrubbed paler than the grime round it,
 // ruled faintly in pencil for lines of writing that do not show, the ink run in thin drips from its
-// foot, and on the floor beneath it the bottle, the brush and the rag
+// foot, and on the floor beneath it the bottle, the brush and the rag. The patch stops at the dado
+// rail: the scrubbing was of the plaster above it.
 Scenery(union {
-  box { <0, 0, -.0065>, <Writing_W + .2, Writing_H + .16, -.006>
+  box { <0, Shell_Dado + .04 - Writing.y + .08, -.0065>, <Writing_W + .2, Writing_H + .16, -.006>
     pigment { boxed scale <(Writing_W + .2) / 2, (Writing_H + .16) / 2, 1> translate <(Writing_W + .2) / 2, (Writing_H + .16) / 2, 0>
       turbulence .08 colour_map { [0 srgbt <.78, .77, .72, 1>] [.12 srgbt <.8, .79, .74, .8>] [1 srgbt <.82, .81, .76, .72>] } }
     finish { diffuse .8 } no_shadow translate <-.1, -.08, 0> }

@@ -27,8 +27,6 @@ class TvStatic {
   // Fades the family's loop out over a second; the channel flag keeps its value.
   void stop(tandril::Callbacks& callbacks) const;
 
-  [[nodiscard]] tandril::Channel channel() const { return channel_; }
-
  private:
   TvStaticFlags flags_;
   tandril::Channel channel_;

@@ -169,4 +169,24 @@ TEST_F(Notepad, TheBackButtonWaitsForTheEndOfAStrokeAndNeverLonger) {
   EXPECT_TRUE(backWorks());
 }
 
+// On a tall display the sheet's picture stands further right with the rest of the
+// layout, and the pencil rubs where the sheet is drawn: on its far side, not on the
+// desk beside it.
+TEST(NotepadOnATallPhone, ThePencilRubsTheSheetWhereItIsDrawn) {
+  harness::TempDir saves;
+  Session s{saves, "final", "tall-phone"};
+  s.newGame();
+  s.run(std::string("give ") + pencil);
+  s.run(std::string("jump ") + notepadKey);
+  s.wait(800);
+  ASSERT_TRUE(s.select(pencil));
+  s.run("tap 375 160");  // the sheet's right-hand edge
+  s.run("tap 135 160");  // the desk left of the sheet
+  s.run("jump Ep1_Offices");
+  s.wait(800);
+  const auto m = s.flags()[marksFlag];
+  ASSERT_EQ(m.size(), 2U);
+  for (const auto& mark : m) EXPECT_EQ(mark["x"], 375);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "games/TestGame/EpisodeSession.h"
+#include "harness/Pictures.h"
 
 namespace {
 
@@ -223,6 +224,20 @@ TEST(TerminalOnATallPhone, StandsThirtyThreeAndAHalfFurtherRight) {
     return s.state()["field"][0].get<double>();
   };
   EXPECT_NEAR(fieldX("tall-phone") - fieldX("phone"), 33.5, 1e-6);
+}
+
+// An answered prompt moves up to the top edge, where its line stays whole: the
+// answer can still be read while the next prompt waits below it.
+TEST_F(Terminal, TheAnswerStaysReadableAtTheTopEdge) {
+  const auto before = s.rig->shot();
+  answer("qzpwent");
+  // The answer's line, in the shot's pixels: whole below the screen's top edge,
+  // nothing of it cut off above.
+  const auto after = s.rig->shot();
+  const double line = harness::meanDifference(*before, *after, platform::Box{120, 4, 220, 40});
+  const double edge = harness::meanDifference(*before, *after, platform::Box{120, 0, 220, 4});
+  EXPECT_GT(line, 4);
+  EXPECT_LT(edge, 0.5);
 }
 
 TEST_F(Terminal, TheBackButtonLeadsToTheDesk) {

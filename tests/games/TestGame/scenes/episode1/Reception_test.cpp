@@ -79,7 +79,7 @@ struct ReceptionRooms : ::testing::Test {
 
 TEST_F(ReceptionRooms, TheSteelDoorOpensOnceTheTerminalReleasesIt) {
   enter("Ep1_Reception");
-  ASSERT_TRUE(s.touch("hotspotElectronicDoor"));
+  s.run("tap 450 280");  // low on the door, near its foot
   EXPECT_TRUE(contains(s.state()["texts"], "The steel door won't move. The reader's lamp is red."));
   s.wait(2500);
   EXPECT_EQ(s.scene(), "Ep1_Reception");

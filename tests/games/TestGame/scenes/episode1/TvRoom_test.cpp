@@ -147,6 +147,31 @@ TEST_F(TvRoom, EveryThingInViewSaysSomething) {
   }
 }
 
+// An item used on the room, its close-ups or the tablet has no effect, and the player
+// hears so; the projector's close-up answers items with nothing at all.
+TEST_F(TvRoom, ItemsHaveNoEffectHereExceptOnTheSilentProjector) {
+  s.run("give ep1_StartingRoom_Knife");
+  const struct {
+    const char* scene;
+    const char* element;
+    bool told;
+  } uses[] = {
+      {"Ep1_TvRoom", "tv", true},
+      {"Ep1_TvRoom_Table", "remote", true},
+      {"Ep1_TvRoom_Table_Photo", "photo", true},
+      {"Ep1_TvRoom_Whiteboard", "whiteboard", true},
+      {desktopKey, "tablet", true},
+      {"Ep1_TvRoom_Projector", "projector", false},
+  };
+  for (const auto& u : uses) {
+    SCOPED_TRACE(u.scene);
+    jump(u.scene);
+    ASSERT_TRUE(s.use("ep1_StartingRoom_Knife", u.element));
+    EXPECT_EQ(contains(s.state()["sounds"], "genericItemHasNoEffect"), u.told);
+    s.wait(1600);
+  }
+}
+
 TEST_F(TvRoom, TheChainIconStopsTheHissAndOpensTheWalkingGame) {
   jump("Ep1_TvRoom_Table");
   go("hotspotTablet", desktopKey);

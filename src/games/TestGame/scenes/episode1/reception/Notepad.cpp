@@ -71,8 +71,10 @@ class Notepad final : public EpisodeScreen {
     if (const auto list = callbacks().Game_GetFlag(marksFlag).asList()) marks_ = *list;
     setBackTarget("Ep1_Reception_Desk");
     auto& display = tandril().engine().display();
+    // The sheet's picture is part of the layout and so moves right on a tall
+    // display; the area that takes the pencil moves with it.
     paper_ = display.newRect(220, 330, &scene().getVisual());
-    paper_->x = 240 - 10;
+    paper_->x = 240 - 10 + drawnOffset();
     paper_->y = 160 - 5;
     paper_->rotation = -7;
     paper_->alpha = 0.01;

@@ -234,12 +234,14 @@ class Terminal final : public EpisodeScreen {
   }
 
   // The area moves up until only its prefix line shows, and its answer is written
-  // there as it was typed: a password as one star per byte.
+  // there as it was typed: a password as one star per byte. The field's backing
+  // goes first, so that it is the line, not the taller field, that ends 20 units
+  // down and stays readable at the top.
   void answered(Area& area, const std::string& entry, bool secure) const {
     if (area.inputField) area.inputField->isVisible = false;
-    area.group->y = 20 - area.group->height();
     if (area.fakeInputField) area.fakeInputField->removeSelf();
     area.fakeInputField.reset();
+    area.group->y = 20 - area.group->height();
     const auto& prefix = area.textItems.back();
     auto echo = line(secure ? std::string(entry.size(), '*') : entry, *area.group);
     echo->x = prefix->x + prefix->width() / 2 + 10;

@@ -35,6 +35,11 @@ class TvScreen : public EpisodeScreen {
   TvScreen(tandril::Scene& scene, EpisodeServicesRef services)
       : EpisodeScreen(scene), services_(std::move(services)) {}
 
+  // Nothing here takes an item, and the player is told so.
+  tandril::ItemUse onItemUse(const tandril::ItemRef&, tandril::SceneElement&, double, double) override {
+    return tandril::ItemUse::NoEffect;
+  }
+
  protected:
   void startStatic() { tvStatic_.startIfNeeded(callbacks(), services_->framework); }
   void leave() override {
