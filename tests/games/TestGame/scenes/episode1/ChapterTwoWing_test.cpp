@@ -246,6 +246,24 @@ TEST_F(Wing, TheHissGoesFromTheRoomToTheBoyAndStopsOnlyWhenTheRoomIsLeft) {
   EXPECT_FALSE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
 }
 
+// A game closed while the hiss played keeps its flags and not its sound.
+TEST_F(Wing, AHissSavedAsPlayingStaysSilentUntilTheRoomIsLeftAndThenStartsAfresh) {
+  s.run("flag ep1_CreepyBoyRoom_StaticStreamCreated true");
+  s.run("flag ep1_CreepyBoyRoom_StaticChannel 7");
+  enter("Ep1_CreepyBoyRoom");
+  EXPECT_EQ(s.flags()["ep1_CreepyBoyRoom_StaticChannel"], 7) << "no second hiss is started";
+  EXPECT_FALSE(s.framework().audio().isChannelPlaying(7));
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(800);
+  ASSERT_EQ(s.scene(), "Ep1_CrazyZone");
+  EXPECT_FALSE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
+  enter("Ep1_CreepyBoyRoom");
+  EXPECT_TRUE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
+  const auto channel = s.flags()["ep1_CreepyBoyRoom_StaticChannel"];
+  ASSERT_TRUE(channel.is_number());
+  EXPECT_TRUE(s.framework().audio().isChannelPlaying(channel.get<int>()));
+}
+
 TEST_F(Wing, TheBoysRoomDarkensAndTheTakenPieceNoLongerShowsInTheDark) {
   enter("Ep1_CreepyBoyRoom_Boy");
   const auto alpha = [&](const char* name) {
