@@ -21,19 +21,13 @@ class LadderRoom final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_PatientRoom3");
+    // The chapter card before this room hid the HUD; whenever the card is seen
+    // again the room still shows it.
     if (flag(introShown)) {
-      // The chapter card before this room hid the HUD; whenever the card is seen
-      // again the room still shows it.
       showHud();
-      return;
+    } else {
+      introLocked({introShown, "Ep1_LadderRoom_IntroText", Millis{2000}});
     }
-    hideHud();
-    after(Millis{1000}, [this] {
-      showHud();
-      speech("Ep1_LadderRoom_IntroText", Millis{2000});
-      setFlag(introShown);
-      tandril().setInputOpen(true);
-    });
   }
 
   void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,

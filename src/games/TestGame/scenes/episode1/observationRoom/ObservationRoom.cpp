@@ -49,17 +49,8 @@ class Monitors final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_ScientistRoom");
-    if (flag(introShown)) return;
-    tandril().setInputOpen(false);
-    after(Millis{1000}, [this] {
-      setFlag(introShown);
-      speech("Ep1_ScientistRoom_IntroText", Millis{1500});
-      tandril().setInputOpen(true);
-    });
+    introLocked({"ep1_ScientistRoom_IntroTextShown", "Ep1_ScientistRoom_IntroText", Millis{1500}}, false);
   }
-
- private:
-  static constexpr auto introShown = "ep1_ScientistRoom_IntroTextShown";
 };
 
 // The mirror, the report behind it and the scientist room, whose code only points
