@@ -29,8 +29,9 @@ class TzTar {
   // Reads the archive `name` in `source` to its end, unpacking into `destination`,
   // then calls `completion`. Fails with a message when the archive can't be opened,
   // holds a bad header, is cut off, names a place outside the destination or through
-  // a link already there, or an entry can't be written; the entries before stay written, and the
-  // completion is not called. Logs nothing: the caller decides what to report.
+  // a link already there, or an entry can't be written; the entries before stay
+  // written, and the completion is not called. Logs nothing: the caller decides what
+  // to report.
   TarResult untar(std::string_view name, std::optional<std::filesystem::path> destination = std::nullopt,
                   std::optional<std::filesystem::path> source = std::nullopt,
                   const std::function<void()>& completion = {}) const;
