@@ -156,9 +156,6 @@ TEST_F(TarReaders, HostileArchivesAreRefused) {
       {"an absolute name", entry({evil}, "x") + endBlocks},
       {"a name climbing out", entry({"../outside/evil"}, "x") + endBlocks},
       {"a name climbing out midway", entry({"a/../../outside/evil"}, "x") + endBlocks},
-      {"a symbolic link",
-       entry({"link", '2', {}, std::string("ustar\0", 6), "00", outside.string()}) + endBlocks},
-      {"a hard link", entry({"link", '1', {}, std::string("ustar\0", 6), "00", "notes"}) + endBlocks},
       {"a path through a link already there", entry({"out/evil"}, "x") + endBlocks,
        [&] { fs::create_directory_symlink(outside, dest / "out"); }},
       {"data cut off", entry({"evil"}, std::string(2000, 'x')).substr(0, 1200)},
@@ -177,6 +174,22 @@ TEST_F(TarReaders, HostileArchivesAreRefused) {
     EXPECT_FALSE(result.message.empty()) << c.what;
     EXPECT_FALSE(fs::exists(evil)) << c.what;
   }
+}
+
+// Nothing is made for a link, so one can lead no later entry out of the folder.
+TEST_F(TarReaders, LinksAndDevicesAreReadPastWithoutWritingAnything) {
+  const fs::path outside = dir / "outside";
+  fs::create_directories(outside);
+  const std::string ustar("ustar\0", 6);
+  writeBytes(dir / "a.tar", entry({"out", '2', {}, ustar, "00", outside.string()}) +
+                                entry({"hard", '1', {}, ustar, "00", "notes"}) + entry({"tty", '3'}) +
+                                entry({"out/after"}, "x") + endBlocks);
+  int completions = 0;
+  const auto result = reader.untar("a.tar", std::nullopt, dir.path(), [&] { ++completions; });
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(tree(dest), (std::map<std::string, std::string>{{"out", "<folder>"}, {"out/after", "x"}}));
+  EXPECT_TRUE(fs::is_empty(outside));
 }
 
 TEST_F(TarReaders, AMissingArchiveOrAnUnwritableEntryFails) {

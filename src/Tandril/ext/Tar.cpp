@@ -30,9 +30,6 @@ TarResult untar(const platform::Folders& directories, std::string_view name, pla
     if (auto* failure = std::get_if<Failure>(&next)) return failed(std::move(failure->message));
     const auto& entry = std::get<Entry>(next);
     const auto type = entry.header.typeflag;
-    if (type == EntryType::Link || type == EntryType::Symlink) {
-      return failed("Refused the link " + entry.path + " to " + entry.linkPath);
-    }
     if (type == EntryType::File) {
       auto place = placeEntry(into, entry.path);
       if (auto* refusal = std::get_if<std::string>(&place)) return failed(std::move(*refusal));

@@ -16,9 +16,8 @@ TarResult TzTar::untar(std::string_view name, std::optional<std::filesystem::pat
     if (auto* failure = std::get_if<tar::Failure>(&next)) return {false, std::move(failure->message)};
     const auto& entry = std::get<tar::Entry>(next);
     const auto type = entry.header.typeflag;
-    if (type == tar::EntryType::Link || type == tar::EntryType::Symlink) {
-      return {false, "Refused the link " + entry.path + " to " + entry.linkPath};
-    }
+    // Links and devices are read past: nothing is made for them, so a link can
+    // never lead a later entry out of the destination.
     if (type != tar::EntryType::File && type != tar::EntryType::Directory) continue;
     auto place = tar::placeEntry(into, entry.path);
     if (auto* refusal = std::get_if<std::string>(&place)) return {false, std::move(*refusal)};

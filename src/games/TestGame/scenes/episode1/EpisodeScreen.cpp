@@ -115,12 +115,12 @@ void EpisodeScreen::introDelayed(const IntroSpeech& intro) const {
   });
 }
 
-void EpisodeScreen::introLocked(const IntroSpeech& intro) {
+void EpisodeScreen::introLocked(const IntroSpeech& intro, bool hidingHud) {
   if (flag(intro.flag)) return;
   tandril().setInputOpen(false);
-  hideHud();
-  after(Millis{1000}, [this, intro] {
-    showHud();
+  if (hidingHud) hideHud();
+  after(Millis{1000}, [this, intro, hidingHud] {
+    if (hidingHud) showHud();
     speech(intro.text, intro.time);
     setFlag(intro.flag);
     tandril().setInputOpen(true);

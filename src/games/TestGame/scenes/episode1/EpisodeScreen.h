@@ -97,11 +97,11 @@ class EpisodeScreen : public tandril::SceneCode {
   void applyRadioFactor(double factor) const;
 
   // The three forms of the first-visit speech: shown at once; shown half a second
-  // in (a player gone by then hears it next time); or the HUD hidden and input held
-  // for a second first.
+  // in (a player gone by then hears it next time); or input held for a second
+  // first, the HUD hidden meanwhile unless told otherwise.
   void introAtOnce(const IntroSpeech& intro) const;
   void introDelayed(const IntroSpeech& intro) const;
-  void introLocked(const IntroSpeech& intro);
+  void introLocked(const IntroSpeech& intro, bool hidingHud = true);
 
   // Hides the glasses-only parts unless the special glasses are on.
   void hideSecretsUnlessGlassesOn() const;

@@ -143,6 +143,26 @@ TEST_F(Wing, ARingIsTakenOnItsOwnDiscAndTheSetOpensOnlyAtTheRelease) {
   EXPECT_EQ(s.scene(), "Ep1_CorridorG");
 }
 
+TEST_F(Wing, BackRightAfterTheSolveRaisesTheDoorOnceFromThatMoment) {
+  for (int i = 1; i <= 4; ++i) s.run("flag " + ringFlag(i) + (i == 4 ? " 60" : " 0"));
+  openRings();
+  turn(60, 3, 30);
+  ASSERT_TRUE(s.flag(ringsSolved));
+  s.wait(500);
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(600);
+  ASSERT_EQ(s.state()["overlays"].size(), 0U);
+  s.state();
+  s.wait(500);
+  EXPECT_TRUE(contains(s.state()["sounds"], "concentricCirclePuzzleDoorOpening"))
+      << "a second after the lock closed, not after the solve's own delay";
+  // The lock's own closing, due at two seconds, finds it closed and starts nothing.
+  s.wait(4000);
+  EXPECT_FALSE(contains(s.state()["sounds"], "concentricCirclePuzzleDoorOpening"));
+  EXPECT_TRUE(s.flag("ep1_ConcentricCirclePuzzleRoom_DoorRaised"));
+  EXPECT_NEAR(s.element("door")["y"].get<double>(), 60, 0.01);
+}
+
 TEST_F(Wing, ADoorLeftHalfRisenRisesAgainFromTheBottomOnTheNextVisit) {
   s.run(std::string("flag ") + ringsSolved + " true");
   enter("Ep1_ConcentricCirclePuzzleRoom");
@@ -244,6 +264,24 @@ TEST_F(Wing, TheHissGoesFromTheRoomToTheBoyAndStopsOnlyWhenTheRoomIsLeft) {
   s.wait(800);
   EXPECT_EQ(s.scene(), "Ep1_CrazyZone");
   EXPECT_FALSE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
+}
+
+// A game closed while the hiss played keeps its flags and not its sound.
+TEST_F(Wing, AHissSavedAsPlayingStaysSilentUntilTheRoomIsLeftAndThenStartsAfresh) {
+  s.run("flag ep1_CreepyBoyRoom_StaticStreamCreated true");
+  s.run("flag ep1_CreepyBoyRoom_StaticChannel 7");
+  enter("Ep1_CreepyBoyRoom");
+  EXPECT_EQ(s.flags()["ep1_CreepyBoyRoom_StaticChannel"], 7) << "no second hiss is started";
+  EXPECT_FALSE(s.framework().audio().isChannelPlaying(7));
+  ASSERT_TRUE(s.touch("backButton"));
+  s.wait(800);
+  ASSERT_EQ(s.scene(), "Ep1_CrazyZone");
+  EXPECT_FALSE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
+  enter("Ep1_CreepyBoyRoom");
+  EXPECT_TRUE(s.flag("ep1_CreepyBoyRoom_StaticStreamCreated"));
+  const auto channel = s.flags()["ep1_CreepyBoyRoom_StaticChannel"];
+  ASSERT_TRUE(channel.is_number());
+  EXPECT_TRUE(s.framework().audio().isChannelPlaying(channel.get<int>()));
 }
 
 TEST_F(Wing, TheBoysRoomDarkensAndTheTakenPieceNoLongerShowsInTheDark) {

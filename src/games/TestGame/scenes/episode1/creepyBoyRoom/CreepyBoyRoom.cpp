@@ -2,10 +2,9 @@
 // random over a static hiss, the constellation room's key on the floor, and the
 // fourth jigsaw piece in the boy's hands. The hiss carries on from the room to
 // the close-up and back, and ends when the room is left another way.
-#include "Tandril/AudioManager.h"
-#include "Tandril/Framework.h"
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/TvStatic.h"
 
 namespace brimvale {
 
@@ -13,8 +12,6 @@ namespace {
 
 using platform::Millis;
 
-constexpr auto hissCreated = "ep1_CreepyBoyRoom_StaticStreamCreated";
-constexpr auto hissChannel = "ep1_CreepyBoyRoom_StaticChannel";
 constexpr auto pieceFour = "ep1_KidsRoom_JigsawPuzzle_PieceFour";
 
 // What the room and the close-up share: the hiss and the flicker.
@@ -26,17 +23,8 @@ class FlickeringScreen : public EpisodeScreen {
  protected:
   // Starts the hiss unless it plays already. A game closed while it played keeps
   // the flag and not the sound: then there is silence until the room clears it.
-  void startHissUnlessPlaying() const {
-    if (flag(hissCreated) || !services_->framework) return;
-    tandril::AudioManager& audio = services_->framework->audio();
-    const std::string file =
-        tandril().getCurrentGameDirectory().value_or("") + "/sounds/ep1/radio/static.wav";
-    const platform::Stream stream = audio.loadStream(file);
-    const tandril::Channel channel =
-        audio.playStream(stream, {.channel = 0, .loops = -1, .fadeIn = Millis{1000}});
-    setFlag(hissCreated, true);
-    if (channel) setFlag(hissChannel, *channel);
-  }
+  void startHissUnlessPlaying() { hiss_.startIfNeeded(callbacks(), services_->framework); }
+  void stopHiss() const { hiss_.stop(callbacks()); }
 
   void startFlicker() {
     flickerTime_ = Millis{1000};
@@ -68,6 +56,7 @@ class FlickeringScreen : public EpisodeScreen {
   }
 
   EpisodeServicesRef services_;
+  TvStatic hiss_{{"ep1_CreepyBoyRoom_StaticStreamCreated", "ep1_CreepyBoyRoom_StaticChannel"}};
   Millis flickerTime_{1000};
   tandril::SceneElement* back1_ = nullptr;
   tandril::SceneElement* back2_ = nullptr;
@@ -80,7 +69,6 @@ class CreepyBoyRoom final : public FlickeringScreen {
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_CrazyZone");
     startHissUnlessPlaying();
-    channel_ = callbacks().Game_GetFlag(hissChannel).asInt(0);
     startFlicker();
     introDelayed({"ep1_CreepyBoyRoom_IntroTextShown", "Ep1_CreepyBoyRoom_IntroText", Millis{2000}});
     stopHissOnExit_ = true;
@@ -95,12 +83,9 @@ class CreepyBoyRoom final : public FlickeringScreen {
 
  private:
   void leave() override {
-    if (!stopHissOnExit_) return;
-    setFlag(hissCreated, false);
-    if (channel_ > 0) callbacks().Audio_FadeOutChannel(channel_, Millis{1000});
+    if (stopHissOnExit_) stopHiss();
   }
 
-  int channel_ = 0;
   bool stopHissOnExit_ = false;
 };
 

@@ -1,8 +1,11 @@
 // Chapter 3 begins: the ladder room under patient room 3, and the corridors I to
 // K that climb from it to the lift. Each corridor is a place of its own; the way
 // on is a hotspot of its layout, the way back a line of code.
+#include <array>
+
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 
 namespace brimvale {
 
@@ -18,19 +21,13 @@ class LadderRoom final : public EpisodeScreen {
 
   void load(const tandril::Value&) override {
     setBackTarget("Ep1_PatientRoom3");
+    // The chapter card before this room hid the HUD; whenever the card is seen
+    // again the room still shows it.
     if (flag(introShown)) {
-      // The chapter card before this room hid the HUD; whenever the card is seen
-      // again the room still shows it.
       showHud();
-      return;
+    } else {
+      introLocked({introShown, "Ep1_LadderRoom_IntroText", Millis{2000}});
     }
-    hideHud();
-    after(Millis{1000}, [this] {
-      showHud();
-      speech("Ep1_LadderRoom_IntroText", Millis{2000});
-      setFlag(introShown);
-      tandril().setInputOpen(true);
-    });
   }
 
   void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
@@ -40,18 +37,6 @@ class LadderRoom final : public EpisodeScreen {
     after(Millis{200}, [this] { changeScene("Ep1_CorridorI"); });
   }
 };
-
-// A corridor whose code only points the back button.
-template <const char* Back>
-class Corridor final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(Back); }
-};
-
-constexpr char ladderRoom[] = "Ep1_LadderRoom";
-constexpr char corridorI[] = "Ep1_CorridorI";
-constexpr char corridorJ[] = "Ep1_CorridorJ";
 
 // The last corridor before the lift: its doors open on a press.
 class CorridorK final : public EpisodeScreen {
@@ -66,13 +51,18 @@ class CorridorK final : public EpisodeScreen {
   }
 };
 
+// The corridors on the way up, whose code only points the back button.
+constexpr std::array<WayBackRow, 3> waysBack{{
+    {"scenes.episode1.corridorI.main", "Ep1_LadderRoom"},
+    {"scenes.episode1.corridorJ.main", "Ep1_CorridorI"},
+    {"scenes.episode1.corridorJ2.main", "Ep1_CorridorJ"},
+}};
+
 }  // namespace
 
 void registerLadderRoom(tandril::SceneCodeRegistry& registry) {
   registry.add<LadderRoom>("scenes.episode1.ladderRoom.main");
-  registry.add<Corridor<ladderRoom>>("scenes.episode1.corridorI.main");
-  registry.add<Corridor<corridorI>>("scenes.episode1.corridorJ.main");
-  registry.add<Corridor<corridorJ>>("scenes.episode1.corridorJ2.main");
+  addWaysBack(registry, waysBack);
   registry.add<CorridorK>("scenes.episode1.corridorK.main");
 }
 

@@ -33,7 +33,7 @@ class Lift final : public LiftScreen {
   void load(const tandril::Value&) override {
     if (atTop()) {
       setBackTarget("Ep1_Lift_Controls");
-      element("liftOpen")->alpha = 1;
+      if (tandril::SceneElement* open = element("liftOpen")) open->alpha = 1;
     } else {
       setBackTarget("Ep1_CorridorK");
     }

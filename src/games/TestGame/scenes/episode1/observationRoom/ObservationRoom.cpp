@@ -2,8 +2,11 @@
 // back; the observation room itself, its mirror and the report behind it; and the
 // scientist room beside it with its wall of monitors. Once inside the
 // observation room there is no way back down.
+#include <array>
+
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
+#include "games/TestGame/scenes/episode1/WayBack.h"
 
 namespace brimvale {
 
@@ -39,48 +42,32 @@ class ObservationRoom final : public EpisodeScreen {
   void update() override { callbacks().HUD_HideElement("backButton"); }
 };
 
-// A screen whose code only points the back button.
-template <const char* Back>
-class CloseUp final : public EpisodeScreen {
- public:
-  using EpisodeScreen::EpisodeScreen;
-  void load(const tandril::Value&) override { setBackTarget(Back); }
-};
-
-constexpr char observationRoom[] = "Ep1_ObservationRoom";
-constexpr char mirror[] = "Ep1_ObservationRoom_Mirror";
-constexpr char scientistRoom[] = "Ep1_ScientistRoom";
-
 // The monitors: the first look holds every touch for a second before the words.
 class Monitors final : public EpisodeScreen {
  public:
   using EpisodeScreen::EpisodeScreen;
 
   void load(const tandril::Value&) override {
-    setBackTarget(scientistRoom);
-    if (flag(introShown)) return;
-    tandril().setInputOpen(false);
-    after(Millis{1000}, [this] {
-      setFlag(introShown);
-      speech("Ep1_ScientistRoom_IntroText", Millis{1500});
-      tandril().setInputOpen(true);
-    });
+    setBackTarget("Ep1_ScientistRoom");
+    introLocked({"ep1_ScientistRoom_IntroTextShown", "Ep1_ScientistRoom_IntroText", Millis{1500}}, false);
   }
-
- private:
-  static constexpr auto introShown = "ep1_ScientistRoom_IntroTextShown";
 };
+
+// The mirror, the report behind it and the scientist room, whose code only points
+// the back button. The scientist room's content is all layout; it is entered from
+// the observation room's side door, and its way back leads there.
+constexpr std::array<WayBackRow, 3> waysBack{{
+    {"scenes.episode1.observationRoom.mirror.main", "Ep1_ObservationRoom"},
+    {"scenes.episode1.observationRoom.mirror.report.main", "Ep1_ObservationRoom_Mirror"},
+    {"scenes.episode1.scientistRoom.main", "Ep1_ObservationRoom"},
+}};
 
 }  // namespace
 
 void registerObservationRoom(tandril::SceneCodeRegistry& registry) {
   registry.add<CorridorL>("scenes.episode1.corridorL.main");
   registry.add<ObservationRoom>("scenes.episode1.observationRoom.main");
-  registry.add<CloseUp<observationRoom>>("scenes.episode1.observationRoom.mirror.main");
-  registry.add<CloseUp<mirror>>("scenes.episode1.observationRoom.mirror.report.main");
-  // The scientist room's content is all layout; it is entered from the
-  // observation room's side door, and its way back leads there.
-  registry.add<CloseUp<observationRoom>>("scenes.episode1.scientistRoom.main");
+  addWaysBack(registry, waysBack);
   registry.add<Monitors>("scenes.episode1.scientistRoom.monitors.main");
 }
 

@@ -49,19 +49,13 @@ class SpecialGlassesBook final : public GlassesScreen {
   void load(const tandril::Value& param) override {
     GlassesScreen::load(param);
     play("pageTurn");
-    if (flag(introShown)) return;
     // A moment to look at the page before the words.
-    tandril().setInputOpen(false);
-    after(Millis{1000}, [this] {
-      setFlag(introShown);
-      speech("Ep1_SpecialGlassesRoom_Book_IntroText", Millis{1500});
-      tandril().setInputOpen(true);
-    });
+    introLocked(
+        {"ep1_SpecialGlassesRoom_Book_IntroTextShown", "Ep1_SpecialGlassesRoom_Book_IntroText", Millis{1500}},
+        false);
   }
 
  private:
-  static constexpr auto introShown = "ep1_SpecialGlassesRoom_Book_IntroTextShown";
-
   void leave() override { play("putDownBook"); }
 };
 
