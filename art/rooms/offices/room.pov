@@ -31,7 +31,7 @@
 Camera("main", Main_Eye, <0, 1.05, Depth>, 74)
 Camera("leftDesk", Left_Desk + <.95, 1.25, -.15>, Left_Desk + <0, Desk_H, .05>, 62)
 Camera("poster", <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth - 1.1>, <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth>, 52)
-Camera("cabinet", Cabinet_Place + <.15, 1.85, -1.25>, Cabinet_Place + <0, .95, -.1>, 60)
+Camera("cabinet", Cabinet_Place + <.28, 2.02, -1.55>, Cabinet_Place + <.08, .9, -.1>, 60)
 Camera("computerDesk", Comp_Desk + <-1.05, 1.3, -.05>, Comp_Desk + <0, Desk_H + .2, .05>, 62)
 
 Outside(<.03, .04, .06>)
@@ -99,6 +99,33 @@ Part("cabinetOpen", object { Filing_Cabinet(4, 1, .38) translate Cabinet_Place }
 Scenery(union {
   object { Papers(2, .1, 77) translate Cabinet_Place + <0, 1.37, 0> }
   object { Carton(.4, .3, .3) rotate 15 * y translate Cabinet_Place + <.7, 0, .05> }
+})
+// round the cabinet: a pot plant long dead and a card index on its top, a bin of screwed-up paper at
+// its foot, and the duty sheets still pinned to the wall beside it
+#declare Cabinet_Top = Cabinet_Place + <0, 1.36, 0>;
+Scenery(union {
+  difference { cone { 0, .05, .11 * y, .065 } cylinder { .012 * y, .12 * y, .056 } translate Cabinet_Top + <-.13, 0, .16>
+    texture { pigment { srgb <.52, .27, .16> } finish { diffuse .8 } } }
+  cylinder { Cabinet_Top + <-.13, .09, .16>, Cabinet_Top + <-.13, .095, .16>, .058 texture { M_Soot } }
+  #for (I, 0, 6)
+    cylinder { Cabinet_Top + <-.13, .09, .16>, Cabinet_Top + <-.13 + .07 * cos(I * 0.9), .2 + .04 * mod(I, 3), .16 + .07 * sin(I * 0.9)>, .003
+      pigment { srgb <.36, .28, .16> } }
+    sphere { Cabinet_Top + <-.13 + .07 * cos(I * 0.9), .2 + .04 * mod(I, 3), .16 + .07 * sin(I * 0.9)>, .012 scale <1, .35, 1>
+      translate <0, .13, 0> * 0 pigment { srgb <.42, .33, .17> } }
+  #end
+  object { Carton(.14, .2, .08) rotate -8 * y translate Cabinet_Top + <.13, 0, .12> }
+  #for (I, 0, 5) box { <-.055, 0, -.001>, <.055, .075, .001> rotate -12 * x translate Cabinet_Top + <.13, .02, .05 + I * .018> M_Paper(<.85, .8, .66>) } #end
+})
+Scenery(union {
+  difference { cylinder { 0, .3 * y, .14 } cylinder { .01 * y, .31 * y, .134 } texture { pigment { srgb <.2, .24, .22> } finish { specular .3 roughness .03 } } }
+  #for (I, 0, 5) sphere { <.07 * cos(I * 1.3), .27 + .03 * mod(I, 2), .07 * sin(I * 1.3)>, .045 scale <1, .8, 1> M_Paper(<.86, .83, .72>) } #end
+  translate Cabinet_Place + <-.42, 0, -.15>
+})
+Scenery(union {
+  object { Paper(.21, .297, 91, true) rotate -90 * x rotate 4 * z translate <Cabinet_Place.x + .52, 1.2, Depth - .004> }
+  object { Paper(.21, .297, 92, true) rotate -90 * x rotate -3 * z translate <Cabinet_Place.x + .77, 1.13, Depth - .006> }
+  sphere { <Cabinet_Place.x + .52, 1.33, Depth - .01>, .008 pigment { srgb <.7, .2, .15> } }
+  sphere { <Cabinet_Place.x + .77, 1.26, Depth - .012>, .008 pigment { srgb <.2, .4, .7> } }
 })
 
 // ---- the poster

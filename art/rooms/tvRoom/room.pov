@@ -30,7 +30,7 @@
 Camera("main", Main_Eye, <0, .8, Depth>, 76)
 Camera("table", Table_Place + <0, 1.2, -.5>, Table_Place + <0, Table_H, .05>, 54)
 Camera("whiteboard", <Left + 1.9, Board_Y + .7, Board_Z>, <Left, Board_Y + .62, Board_Z>, 56)
-Camera("projector", Trolley + <-.5, 1.1, .8>, Trolley + <0, .66, 0>, 50)
+Camera("projector", Trolley + <-1.22, 1.34, .56>, Trolley + <.02, .7, .02>, 56)
 
 Outside(<0, 0, 0>)
 
@@ -101,21 +101,107 @@ Part("whiteboard", union {
   rotate -90 * y translate <Left + .002, Board_Y, Board_Z>
 })
 
-// ---- the projector on its trolley, and its screen rolled up over the back wall
-Part("projector", union {
+// ---- the projector on its trolley, and its screen rolled up over the back wall: an old reel-to-reel
+// film projector in green enamel, a film still threaded from the full reel to the empty one, the lens
+// grey with dust; film cans and a spare lamp's box on the shelf below, its lead run to the wall
+#macro Reel(R, Wound)
   union {
-    box { <-.3, .0, -.22>, <.3, .03, .22> }
+    #for (S, -1, 1, 2)
+      difference {
+        cylinder { <S * .011, 0, 0>, <S * .014, 0, 0>, R }
+        #for (A, 0, 2) cylinder { <-.1, R * .55, 0>, <.1, R * .55, 0>, R * .22 rotate A * 120 * x } #end
+        texture { M_Steel }
+      }
+    #end
+    cylinder { <-.014, 0, 0>, <.014, 0, 0>, .018 texture { M_Steel } }
+    #if (Wound > .02)
+      difference { cylinder { <-.01, 0, 0>, <.01, 0, 0>, Wound } cylinder { <-.02, 0, 0>, <.02, 0, 0>, .018 }
+        texture { pigment { srgb <.16, .1, .07> } finish { specular .5 roughness .01 } } }
+    #end
+  }
+#end
+#declare Enamel = texture { pigment { srgb <.16, .24, .19> } finish { diffuse .7 specular .3 roughness .025 } }
+#declare Film = texture { pigment { srgb <.2, .13, .08> } finish { specular .4 roughness .02 } }
+#declare Front_Reel = <.1, 1.03, -.1>;
+#declare Back_Reel = <.1, 1.0, .2>;
+Part("projector", union {
+  // the trolley: two steel trays on four legs and casters
+  union {
+    box { <-.3, .05, -.22>, <.3, .08, .22> }
     box { <-.3, .6, -.22>, <.3, .63, .22> }
-    #for (X, -1, 1, 2) #for (Z, -1, 1, 2) cylinder { <X * .28, 0, Z * .2>, <X * .28, .63, Z * .2>, .012 } #end #end
+    #for (X, -1, 1, 2) #for (Z, -1, 1, 2) cylinder { <X * .28, .05, Z * .2>, <X * .28, .63, Z * .2>, .012 } #end #end
     texture { M_Steel }
   }
+  #for (X, -1, 1, 2) #for (Z, -1, 1, 2)
+    cylinder { <X * .28 - .012, .026, Z * .2>, <X * .28 + .012, .026, Z * .2>, .026 texture { M_Black_Rubber } }
+  #end #end
+  // the body: a lamp house with louvres down its far side and a chimney, a carrying handle
   union {
-    Rounded(<-.16, .63, -.14>, <.16, .75, .16>, .02)
-    texture { pigment { srgb <.5, .5, .48> } finish { specular .3 roughness .03 } }
+    Rounded(<-.14, .63, -.15>, <.14, .86, .17>, .025)
+    box { <-.07, .86, .05>, <.07, .9, .15> }
+    texture { Enamel }
   }
-  difference { cylinder { <0, .69, -.14>, <0, .69, -.2>, .045 } cylinder { <0, .69, -.15>, <0, .69, -.21>, .035 } texture { pigment { srgb .1 } } }
-  cylinder { <0, .69, -.16>, <0, .69, -.17>, .036 texture { M_Glass } }
+  union {
+    #for (Y, .68, .82, .022) box { <-.146, Y, -.08>, <-.139, Y + .009, .14> } #end
+    #for (Z, .065, .14, .018) box { <-.06, .899, Z>, <.06, .904, Z + .008> } #end
+    texture { pigment { srgb .04 } }
+  }
+  union {
+    cylinder { <-.05, .86, -.02>, <-.05, .9, -.02>, .007 }
+    cylinder { <.05, .86, -.02>, <.05, .9, -.02>, .007 }
+    cylinder { <-.05, .9, -.02>, <.05, .9, -.02>, .009 }
+    texture { M_Steel }
+  }
+  // the reel arms and reels: the front one full, the back one almost empty
+  union {
+    cylinder { <.1, .86, -.06>, Front_Reel, .008 }
+    cylinder { <.1, .86, .12>, Back_Reel, .008 }
+    texture { Enamel }
+  }
+  object { Reel(.13, .115) translate Front_Reel }
+  object { Reel(.11, .035) translate Back_Reel }
+  // the drive side: two sprockets, the gate, a framing knob, the switch and the maker's plate
+  union {
+    cylinder { <.14, .8, -.1>, <.16, .8, -.1>, .022 }
+    cylinder { <.14, .71, .08>, <.16, .71, .08>, .022 }
+    box { <.14, .7, -.13>, <.152, .78, -.07> }
+    texture { M_Steel }
+  }
+  sphere_sweep { linear_spline 6,
+    Front_Reel + <0, -.03, -.11>, .0035, <.152, .82, -.13>, .0035, <.154, .73, -.13>, .0035,
+    <.154, .69, .05>, .0035, <.152, .72, .1>, .0035, Back_Reel + <0, -.034, -.005>, .0035
+    texture { Film } }
+  cylinder { <.14, .68, -.11>, <.165, .68, -.11>, .018 texture { pigment { srgb .08 } finish { specular .3 } } }
+  box { <.14, .835, .02>, <.152, .85, .05> texture { pigment { srgb .06 } } }
+  box { <.14, .76, .02>, <.143, .79, .14> texture { M_Brass } }
+  // the lens: a barrel with a knurled focus ring, its glass dull with dust
+  union {
+    cylinder { <0, .745, -.15>, <0, .745, -.29>, .036 texture { pigment { srgb .07 } finish { specular .3 roughness .02 } } }
+    #for (Z, -.19, -.25, -.008) torus { .037, .0022 rotate 90 * x translate <0, .745, Z> texture { pigment { srgb .16 } finish { specular .4 roughness .02 } } } #end
+    cylinder { <0, .745, -.288>, <0, .745, -.291>, .031 texture { pigment { srgbt <.2, .21, .22, .2> } finish { diffuse .6 specular .15 roughness .08 reflection .04 } } }
+  }
+  // below: three film cans, the top one labelled, and a spare lamp's box
+  union {
+    cylinder { <0, .08, 0>, <0, .105, 0>, .1 translate <-.12, 0, .05> }
+    cylinder { <0, .105, 0>, <0, .13, 0>, .1 translate <-.1, 0, .04> }
+    cylinder { <0, .13, 0>, <0, .155, 0>, .1 translate <-.13, 0, .06> }
+    texture { pigment { srgb <.42, .44, .42> } finish { specular .4 roughness .02 metallic } }
+  }
+  cylinder { <-.13, .155, .06>, <-.13, .157, .06>, .05 M_Paper(<.82, .76, .6>) }
+  object { Carton(.12, .1, .09) rotate 10 * y translate <.16, .08, -.05> }
+  // the lead from the back of the body, coiled on the tray, then off the side
+  sphere_sweep { cubic_spline 7,
+    <0, .76, .2>, .006, <0, .74, .17>, .006, <.06, .66, .23>, .006, <.2, .64, .24>, .006,
+    <.31, .5, .24>, .006, <.33, .1, .2>, .006, <.35, .0, .1>, .006
+    texture { pigment { srgb .06 } finish { specular .2 } } }
   rotate 145 * y translate Trolley
+})
+// the lead's last run across the floor to a socket on the right wall, its plug still in
+Scenery(union {
+  sphere_sweep { linear_spline 4, <1.02, .006, 2.47>, .006, <1.6, .006, 2.36>, .006, <Right - .03, .006, 2.3>, .006, <Right - .03, .28, 2.3>, .006
+    texture { pigment { srgb .06 } finish { specular .2 } } }
+  box { <Right - .025, .27, 2.24>, <Right, .35, 2.36> M_Enamel(<.8, .78, .7>) }
+  box { <Right - .045, .29, 2.27>, <Right - .025, .33, 2.33> texture { pigment { srgb .1 } } }
 })
 Scenery(union {
   cylinder { <-.9, Height - .15, Depth - .08>, <.1, Height - .15, Depth - .08>, .05 }

@@ -137,7 +137,8 @@ TEST_F(TvRoom, EveryThingInViewSaysSomething) {
       {"Ep1_TvRoom_Whiteboard", "whiteboard",
        "Two clocks drawn in red, the same time on both. Someone wanted them to agree."},
       {"Ep1_TvRoom_Projector", "projector",
-       "An old projector on a trolley. It's cold, and the lens is dusty."},
+       "An old film projector on a trolley. A film is still threaded through it, and the lens is grey "
+       "with dust."},
   };
   for (const auto& l : lines) {
     SCOPED_TRACE(l.scene);
