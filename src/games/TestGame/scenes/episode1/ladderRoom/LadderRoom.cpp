@@ -1,6 +1,6 @@
 // Chapter 3 begins: the ladder room under patient room 3, and the corridors I to
 // K that climb from it to the lift. Each corridor is a place of its own; the way
-// on is a hotspot of its layout, the way back a line of code.
+// on is a hotspot of its layout, the way back a row of a table.
 #include <array>
 
 #include "games/TestGame/scenes/episode1/Episode1.h"
