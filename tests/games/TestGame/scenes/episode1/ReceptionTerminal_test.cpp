@@ -240,6 +240,21 @@ TEST_F(Terminal, TheAnswerStaysReadableAtTheTopEdge) {
   EXPECT_LT(edge, 0.5);
 }
 
+// Continued from the menu, the terminal has the keyboard at once: the release of the
+// menu's button does not take it away.
+TEST_F(Terminal, ContinuedFromTheMenuTheFieldTakesTheKeysAtOnce) {
+  s.run("flag ep1_Game_HasBeenStarted true");
+  ASSERT_TRUE(s.touch("homeButton"));
+  s.wait(2500);
+  ASSERT_TRUE(s.touch("continueButton"));
+  s.wait(2500);
+  ASSERT_EQ(s.scene(), terminalKey);
+  s.run("type qzpwent");
+  s.run("key enter");
+  s.wait(100);
+  EXPECT_TRUE(shows("PASSWORD:"));
+}
+
 TEST_F(Terminal, TheBackButtonLeadsToTheDesk) {
   EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_Reception_Desk");
 }

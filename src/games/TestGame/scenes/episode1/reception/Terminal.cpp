@@ -77,23 +77,13 @@ class Terminal final : public EpisodeScreen {
     frame_ = element("back");
     setBackTarget("Ep1_Reception_Desk");
     if (!flag(mainPowerOff)) open({Prompt::Username});
-    platform::Stage& stage = tandril().engine().stage();
-    // A field takes the taps on itself, as one the system draws does.
-    listeners_.push_back(stage.onTap([this](const platform::TapEvent& e) {
-      if (!current_ || !current_->inputField || !current_->inputField->bounds().contains({e.x, e.y})) {
-        dropFocus();
-      }
-      return false;
-    }));
-    listeners_.push_back(stage.onTouch([this](const platform::TouchEvent& e) {
-      if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) dropFocus();
-      return false;
-    }));
+    listenPending_ = true;
   }
 
   // What rises above the glass is hidden by the monitor's frame.
   void update() override {
     if (frame_) frame_->getVisual()->toFront();
+    if (listenPending_) listenForTouches();
   }
 
   void onSceneElementPress(tandril::SceneElement& e, double, double, std::int64_t,
@@ -112,6 +102,26 @@ class Terminal final : public EpisodeScreen {
   }
   void dropFocus() const {
     if (auto* w = widgets()) w->setKeyboardFocus(nullptr);
+  }
+
+  // A touch or tap elsewhere closes the keyboard. The listening starts with the
+  // first frame: the release that opened this screen, a button's on the menu, is
+  // still on its way to the screen-wide listeners, and would take the first field's
+  // keyboard away before a key is pressed.
+  void listenForTouches() {
+    listenPending_ = false;
+    platform::Stage& stage = tandril().engine().stage();
+    // A field takes the taps on itself, as one the system draws does.
+    listeners_.push_back(stage.onTap([this](const platform::TapEvent& e) {
+      if (!current_ || !current_->inputField || !current_->inputField->bounds().contains({e.x, e.y})) {
+        dropFocus();
+      }
+      return false;
+    }));
+    listeners_.push_back(stage.onTouch([this](const platform::TouchEvent& e) {
+      if (e.phase == platform::TouchPhase::Ended || e.phase == platform::TouchPhase::Cancelled) dropFocus();
+      return false;
+    }));
   }
 
   std::shared_ptr<platform::Text> line(const std::string& text, platform::Group& group) const {
@@ -275,6 +285,7 @@ class Terminal final : public EpisodeScreen {
   std::shared_ptr<Area> current_, previous_;
   std::vector<platform::Subscription> listeners_;
   int overlaysOpen_ = 0;
+  bool listenPending_ = false;
 };
 
 }  // namespace
