@@ -29,7 +29,7 @@
 Camera("main", Main_Eye, <-.05, 1.2, Depth>, 70)
 // the office door square on from across the corridor, the scanner at its right
 Camera("officeDoor", <.75, 1.45, Office_Z + .62>, <Left, 1.2, Office_Z + .62>, 62)
-Camera("thumbprintScanner", Scanner + <.3, 0, 0>, Scanner, 46)
+Camera("thumbprintScanner", Scanner + <.3, -.0125, .012>, Scanner + <0, -.0125, .012>, 52)
 // the nursery's and the day room's doors up close, for the door close-up screen (drawn 480 by 360)
 Camera_Tall("nurseryDoor", <.75, 1.3, Nursery_Z + Door_W / 2>, <Left, 1.12, Nursery_Z + Door_W / 2>, 64)
 Camera_Tall("tvRoomDoor", <-.75, 1.3, Day_Z + Door_W / 2>, <Right, 1.12, Day_Z + Door_W / 2>, 64)
@@ -73,13 +73,42 @@ Part("officeDoor", object { Named_Door(Door_W, Door_H, 0, true, "plateOffice.png
 #declare Door_Paint = M_Enamel(C_Bottle_Green * 1.1)
 Part("dayRoomDoor", object { Named_Door(Door_W, Door_H, 0, false, "plateDayRoom.png", .48, .16) On_Right_Wall(Day_Z) })
 
-// the thumb scanner: a grey box by the office door, its glass pad lit green
+// the thumb scanner: a gunmetal housing on a screwed backplate by the office door, its tall glass pad
+// lit green in a rubber bezel, two lamps and a speaker's slots beside it (the red lamp dark), an
+// engraved plate under it, and its cable run down the wall in a clipped conduit. The close-up sees the
+// pad from top to bottom, as the scan line that crosses it runs down the whole picture.
 Part("scanner", union {
-  object { Wall_Box(.16, .24, .05) translate -.12 * y }
-  object { Glowing("scannerPad.png", .1, .125, .9) translate <-.05, -.07, -.0505> }
-  box { <-.05, .085, -.052>, <.05, .1, -.05> pigment { srgb .1 } }
+  union {
+    Rounded(<-.1, -.18, -.008>, <.12, .15, 0>, .004)
+    #for (X, 0, 1) #for (Y, -1, 1, 2)
+      cylinder { <-.085 + X * .19, -.015 + Y * .15, -.0095>, <-.085 + X * .19, -.015 + Y * .15, -.007>, .0055 texture { pigment { srgb .55 } finish { specular .6 roughness .01 metallic } } }
+      box { <-.004, -.0007, -.0101>, <.004, .0007, -.0094> rotate (30 + 70 * X + 25 * Y) * z translate <-.085 + X * .19, -.015 + Y * .15, 0> pigment { srgb .12 } }
+    #end #end
+    texture { M_Steel }
+  }
+  difference {
+    Rounded(<-.075, -.145, -.056>, <.1, .105, -.008>, .012)
+    box { <-.05, -.09, -.07>, <.05, .065, -.05> }
+    texture { pigment { srgb <.26, .28, .29> } normal { granite .08 scale .02 } finish { diffuse .6 specular .35 roughness .025 } }
+  }
+  difference {
+    box { <-.058, -.098, -.06>, <.058, .073, -.052> }
+    box { <-.05, -.09, -.07>, <.05, .065, -.05> }
+    texture { M_Black_Rubber }
+  }
+  object { Glowing("scannerPad.png", .1, .155, .9) translate <-.05, -.09, -.0566> }
+  // the two lamps and a speaker's slots beside the pad
+  sphere { <.079, .045, -.056>, .006 pigment { srgb <.45, 1, .6> } finish { emission .9 specular .6 roughness .01 } no_shadow }
+  sphere { <.079, .02, -.056>, .006 pigment { srgb <.35, .05, .04> } finish { specular .6 roughness .01 } }
+  #for (I, 0, 4) box { <.072, -.06 + I * .012, -.0575>, <.086, -.055 + I * .012, -.0555> pigment { srgb .05 } } #end
+  object { Card("scannerLabel.png", .096, .03, 1) translate <-.048, -.135, -.0556> }
+  // the conduit from the housing's foot down to the skirting, clipped to the wall
+  cylinder { <.045, -.145, -.014>, <.045, -1.3, -.014>, .011 M_Enamel(<.55, .56, .52>) }
+  #for (Y, -.35, -1.2, -.3) box { <.03, Y - .008, -.027>, <.06, Y + .008, -.001> texture { M_Steel } } #end
   rotate -90 * y translate Scanner
 })
+// the pad alone, for its touch area
+Marker("pad", Scanner + <.05, -.09, -.05>, Scanner + <.06, .065, .05>)
 light_source { Scanner + <.12, 0, 0> srgb <.3, .9, .55> * .35 fade_distance .25 fade_power 2 }
 
 // ---- furniture and what was left

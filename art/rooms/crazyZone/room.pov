@@ -32,6 +32,7 @@ Outside(<.02, .02, .02>)
 Scenery(
   Shell(Width, Depth, Height, union {
     object { Door_Opening(Door_W, Door_H) On_Left_Wall(Boy_Z) }
+    object { Door_Opening(Door_W, Door_H) translate <Star_X - Door_W / 2, 0, Depth> }
     box { <Right - .1, 0, Rock_Z>, <Right + .5, 2.1, Rock_Z + 1.1> }
   })
 )
@@ -52,12 +53,12 @@ Scenery(union {
 Scenery(object { Door_Frame(Door_W, Door_H) On_Left_Wall(Boy_Z) })
 Marker("boyDoorway", <Left, 0, Boy_Z>, <Left, Door_H, Boy_Z + Door_W>)
 
-#declare Door_Paint = texture { pigment { srgb <.12, .16, .3> } finish { diffuse .7 specular .3 roughness .03 } }
+#declare Door_Paint = texture { pigment { srgb <.08, .14, .36> } finish { diffuse .75 specular .35 roughness .03 } }
 // the constellation room's door: shut, dark blue, a plate of stars on it and a keyhole
 Part("constellationRoomDoor", union {
   object { Door(Door_W, Door_H, 0, false) }
-  object { Card("starPlate.png", .38, .2, .5) translate <Door_W / 2 - .19, 1.45, -.05> }
-  translate <Star_X - Door_W / 2, 0, Depth - .01>
+  object { Card("starPlate.png", .38, .2, .5) translate <Door_W / 2 - .19, 1.42, .0145> }
+  translate <Star_X - Door_W / 2, 0, Depth>
 })
 
 // the passage to the wall of stones: rough rock inside the opening

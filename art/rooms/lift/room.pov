@@ -59,14 +59,38 @@ Part("liftOpen", union {
   light_source { <0, 2.1, Depth + 1.4> srgb C_Lamp_Amber * 1.6 fade_distance 1.2 fade_power 2 }
 })
 
-// the panel: a brass plate, a floor dial and two buttons
+// the panel: a dark plate in a brass frame, a floor dial under glass in a brass bezel, two bakelite
+// buttons in brass rings beside their engraved marks, and a key switch for the staff; the lift's
+// notice framed on the wall beside it
 Part("panel", union {
-  box { <-.01, -.3, -.12>, <0, .3, .12> M_Enamel(<.25, .22, .18>) }
-  cylinder { <-.012, .18, 0>, <-.014, .18, 0>, .07 pigment { srgb <.85, .8, .66> } finish { emission .15 } }
-  box { <-.016, .18, -.003>, <-.015, .24, .003> pigment { srgb .1 } }
-  #for (Y, -1, 1, 2) cylinder { <-.012, Y * .07 - .05, 0>, <-.03, Y * .07 - .05, 0>, .035 pigment { srgb <.2, .16, .12> } finish { specular .5 } } #end
+  box { <-.01, -.3, -.12>, <0, .3, .12> M_Enamel(<.2, .17, .14>) }
+  union {
+    box { <-.014, .28, -.12>, <-.008, .3, .12> }
+    box { <-.014, -.3, -.12>, <-.008, -.28, .12> }
+    box { <-.014, -.3, -.12>, <-.008, .3, -.1> }
+    box { <-.014, -.3, .1>, <-.008, .3, .12> }
+    #for (Y, -1, 1, 2) #for (Z, -1, 1, 2) sphere { <-.014, Y * .29, Z * .11>, .005 } #end #end
+    texture { M_Brass }
+  }
+  intersection { object { Card("floorDial.png", .14, .14, 1) rotate 90 * y translate <-.0125, .11, .07> } cylinder { <-.02, .18, 0>, <0, .18, 0>, .0695 } }
+  torus { .071, .007 rotate 90 * z translate <-.013, .18, 0> texture { M_Brass } }
+  cylinder { <-.016, .18, 0>, <-.017, .18, 0>, .07 texture { M_Glass } }
+  #for (Y, -1, 1, 2)
+    cylinder { <-.012, Y * .07 - .05, 0>, <-.03, Y * .07 - .05, 0>, .035 pigment { srgb <.2, .08, .06> } finish { specular .6 roughness .01 } }
+    torus { .038, .0035 rotate 90 * z translate <-.013, Y * .07 - .05, 0> texture { M_Brass } }
+  #end
   object { Card("panelMarks.png", .06, .24, 0) rotate 90 * y translate <-.013, -.17, -.05> }
+  // the key switch, its slot turned to "off"
+  cylinder { <-.01, -.235, 0>, <-.022, -.235, 0>, .018 texture { M_Brass } }
+  box { <-.0225, -.247, -.0025>, <-.021, -.223, .0025> pigment { srgb .05 } }
   translate Panel
+})
+Scenery(union {
+  object { Card("liftNotice.png", .12, .16, 0) rotate 90 * y translate <-.004, 0, .06> }
+  difference { box { <-.012, -.012, -.072>, <0, .172, .072> } box { <-.02, 0, -.06>, <.01, .16, .06> } }
+  box { <-.004, 0, -.06>, <-.003, .16, .06> texture { M_Glass } }
+  texture { M_Brass }
+  translate <Width / 2, 1.22, Panel.z - .3>
 })
 #macro Lit_Button(Y)
   union {
