@@ -169,7 +169,7 @@ class PhotoAlbum final : public tandril::SceneCode {
   std::unique_ptr<Canvas> canvas_;
   // On Android the photo drawn on, over the whole screen, under the layer.
   platform::GroupRef drawnPicture_;
-  std::unique_ptr<FrontEndPopup> popup_;
+  std::shared_ptr<FrontEndPopup> popup_;
 
   // The album's delayed work is its own, not the room's: a scene change under the
   // album leaves it running, and the album's closing cancels it.

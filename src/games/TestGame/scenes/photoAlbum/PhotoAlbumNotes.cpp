@@ -202,7 +202,7 @@ void PhotoAlbum::ask(Ask what) {
                        "Ep1_Generic_Yes", "Ep1_Generic_No"}
           : PopupTexts{"Ep1_Generic_ClearPhotoMessage_Title", "Ep1_Generic_ClearPhotoMessage_Message",
                        "Ep1_Generic_Yes", "Ep1_Generic_No"};
-  popup_ = std::make_unique<FrontEndPopup>(
+  popup_ = std::make_shared<FrontEndPopup>(
       tandril(), texts,
       [this, what, photo, slot] {
         cb().Audio_PlaySFX("menuButton");
@@ -221,14 +221,7 @@ void PhotoAlbum::ask(Ask what) {
   scene().getVisual().insert(group.shared_from_this());
 }
 
-void PhotoAlbum::closePopup() {
-  if (!popup_) return;
-  popup_->group().isVisible = false;
-  // Its button is still answering the touch: the popup goes once that is over.
-  std::shared_ptr<FrontEndPopup> closing(std::move(popup_));
-  tandril().performWithDelay(
-      0ms, [closing](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
-}
+void PhotoAlbum::closePopup() { brimvale::closePopup(tandril(), popup_); }
 
 void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   if (android()) {
@@ -240,6 +233,19 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
   if (keepsStrokes()) strokes::remove(cb(), photo.time);
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
   destroyCurrentPhoto();
+  if (keepsStrokes()) {
+    // One photo back; from a page's first slot that is the page before's last
+    // (the list's last from page 1), and with one page the last photo.
+    int slot = rememberedSlot - 1;
+    if (slot < 1) {
+      if (totalPages_.value_or(1) > 1) {
+        currentPageIndex_ = currentPageIndex_ <= 1 ? *totalPages_ : currentPageIndex_ - 1;
+      }
+      slot = photosPerPage;
+    }
+    refresh(slot);
+    return;
+  }
   int slot = std::max(1, rememberedSlot - 1);
   const int left = static_cast<int>(photos::list(tandril().services().directories, extension()).size());
   if (currentPageIndex_ > 1 && (currentPageIndex_ - 1) * photosPerPage >= left) {
