@@ -141,7 +141,8 @@ void PhotoAlbum::loadPhotoData() {
   photoData_.clear();
   std::error_code error;
   if (!std::filesystem::is_directory(documents("photos/main"), error)) return;
-  photoData_ = photos::list(tandril().services().directories, android() ? "jpg" : extension());
+  photoData_ = photos::list(tandril().services().directories, android() ? "jpg" : extension(),
+                            form_ != AlbumForm::Live);
   if (android()) {
     // By the taken part, which an edit does not change: a photo keeps its place.
     const auto taken = [](const photos::PhotoRecord& p) {

@@ -535,6 +535,7 @@ struct AlbumForm {
   int pageAfterDeletingFirst = 1;           // where deleting page 1's first photo of two pages leads
   int slotAfterDeletingFirstOfOnePage = 1;  // and where it leads with one page of photos
   bool announcesChanges = false;            // says "TzPhoto" at each save, clear and delete
+  bool listsMemFiles = false;               // lists a file whose name holds "mem" as a photo too
 };
 
 class AlbumFormsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumForm> {
@@ -700,6 +701,15 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   ASSERT_NE(album()->shownPhoto(), nullptr);
 }
 
+TEST_P(AlbumFormsTest, OnlyTheLiveAlbumPassesOverMemFiles) {
+  takePhoto();
+  const fs::path main = saves / "photos/main";
+  fs::copy_file(main / files("main")[0], main / "9999999998-9999999998.jpg.mem");
+  openAlbum();
+  ASSERT_NE(album(), nullptr);
+  EXPECT_EQ(album()->thumbnailCount(), GetParam().listsMemFiles ? 2 : 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryAlbum, AlbumFormsTest,
                          ::testing::Values(AlbumForm{.album = liveAlbum,
                                                      .notesFolders = {"notes", "thumbnailNotes"}},
@@ -708,11 +718,13 @@ INSTANTIATE_TEST_SUITE_P(EveryAlbum, AlbumFormsTest,
                                                      .renamesOnSave = true,
                                                      .thumbnailsStay = true,
                                                      .pageAfterDeletingFirst = 2,
-                                                     .announcesChanges = true},
+                                                     .announcesChanges = true,
+                                                     .listsMemFiles = true},
                                            AlbumForm{.album = {"Strokes", "scenes/-photoAlbumX"},
                                                      .keepsStrokes = true,
                                                      .pageAfterDeletingFirst = 2,
-                                                     .slotAfterDeletingFirstOfOnePage = 4}),
+                                                     .slotAfterDeletingFirstOfOnePage = 4,
+                                                     .listsMemFiles = true}),
                          [](const auto& info) { return std::string(info.param.album.name); });
 
 // The settings may name any of the game's albums for the row, and nothing else.
