@@ -259,6 +259,7 @@ void FirstPhoto::zoomIn() {
              params.transparent = true;
              params.penEnds = false;
              params.zeroSegments = false;
+             params.joinsEnds = true;
              params.toDrawing = [this](platform::Point p) -> std::optional<platform::Point> {
                // Shrinking back, the photo takes no more strokes.
                if (!large_) return std::nullopt;

@@ -938,6 +938,11 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_EQ(foldersOf("pen"), std::set{buttons});
   stroke({{150, 150}, {240, 150}, {330, 150}});
   EXPECT_TRUE(isRed(pixel({240, 150})));
+  // A finger lifted away from where it last moved draws on to that point.
+  rig->down({150, 230});
+  rig->move({200, 230});
+  rig->up({280, 230});
+  EXPECT_TRUE(isRed(pixel({240, 230})));
   tap(largeClose, 600ms);
   EXPECT_FALSE(first()->currentPhoto()->isLarge());
   EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
