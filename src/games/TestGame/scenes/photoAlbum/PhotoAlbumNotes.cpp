@@ -234,16 +234,8 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
   destroyCurrentPhoto();
   if (keepsStrokes()) {
-    // One photo back; from a page's first slot that is the page before's last
-    // (the list's last from page 1), and with one page the last photo.
-    int slot = rememberedSlot - 1;
-    if (slot < 1) {
-      if (totalPages_.value_or(1) > 1) {
-        currentPageIndex_ = currentPageIndex_ <= 1 ? *totalPages_ : currentPageIndex_ - 1;
-      }
-      slot = photosPerPage;
-    }
-    refresh(slot);
+    // With one page, from its first slot to the last photo.
+    refresh(slotBefore(rememberedSlot, photosPerPage));
     return;
   }
   int slot = std::max(1, rememberedSlot - 1);
@@ -253,6 +245,13 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
     slot = photosPerPage;
   }
   refresh(slot);
+}
+
+int PhotoAlbum::slotBefore(int rememberedSlot, int alone) {
+  if (rememberedSlot > 1) return rememberedSlot - 1;
+  if (totalPages_.value_or(1) <= 1) return alone;
+  currentPageIndex_ = currentPageIndex_ <= 1 ? *totalPages_ : currentPageIndex_ - 1;
+  return photosPerPage;
 }
 
 void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
