@@ -279,6 +279,10 @@ void PhotoAlbum::enablePIPModeForCurrentPhoto() {
   FloatingPhotos::Look look;
   if (keepsStrokes()) {
     look.notes = false;
+    // Left of the middle, its bottom on the middle's line: the whole copy on the screen.
+    look.place = [](const platform::Box& b) {
+      return platform::Point{240 - b.width() * 0.75 - b.left, 160 - b.height() - b.top};
+    };
     if (const auto record = strokes::read(cb(), it->time)) {
       look.overlay = [this, record](platform::Group& over) {
         strokes::draw(tandril().engine().display(), over, *record);

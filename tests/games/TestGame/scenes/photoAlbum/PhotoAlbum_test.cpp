@@ -745,6 +745,18 @@ class StrokeAlbumTest : public PhotoAlbumTest {
   StrokeAlbumTest() : PhotoAlbumTest({"Strokes", "scenes/-photoAlbumX"}) {}
 };
 
+// Its floating copy stands left of the middle, high up: the copy's blue half lies
+// over the room's green one, where the live album's copy never reaches.
+TEST_F(StrokeAlbumTest, TheFloatingCopyStandsLeftOfTheMiddle) {
+  takePhoto();
+  openAlbum();
+  tap(pip);
+  EXPECT_EQ(album(), nullptr);
+  EXPECT_TRUE(near(pixel({210, 80}), blue));
+  EXPECT_TRUE(near(pixel({120, 80}), green));
+  EXPECT_TRUE(near(pixel({300, 150}), blue));
+}
+
 // A picture dropped into the photos folder under the name of one of the game's
 // own boxes is shown, but its strokes go nowhere; a record of the wrong shape
 // loses only its bad entries.
