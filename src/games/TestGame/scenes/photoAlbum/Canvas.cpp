@@ -46,6 +46,7 @@ Canvas::Canvas(tandril::Tandril& tandril, Params params)
       penEnds_(params.penEnds),
       keepOffEdges_(params.keepOffEdges),
       zeroSegments_(params.zeroSegments),
+      joinsEnds_(params.joinsEnds),
       toDrawing_(std::move(params.toDrawing)),
       saveExtension_(std::move(params.saveExtension)),
       onTouch_(std::move(params.onTouch)) {
@@ -111,6 +112,10 @@ bool Canvas::touch(const platform::TouchEvent& e) {
     }
     case TouchPhase::Ended:
     case TouchPhase::Cancelled:
+      if (const auto last = startPositions_.find(e.id);
+          joinsEnds_ && last != startPositions_.end() && last->second != at) {
+        drawLine(last->second, at, brushWidth_, brushColour_, false);
+      }
       drawPoint(at, brushRadius_, brushColour_, true, false);
       startPositions_.erase(e.id);
       break;

@@ -44,6 +44,7 @@ class Canvas {
     bool penEnds = true;        // the ends of a stroke in the pen picture, else round dots
     bool keepOffEdges = false;  // drops dots and segments that would reach the content area's edge
     bool zeroSegments = true;   // a stroke starts with a segment of no length under its first dot
+    bool joinsEnds = false;     // a finger lifted away from its last point draws the segment there
     // Carries a touch into the drawing's own units; nothing ends the stroke under
     // way and leaves the touch to what lies below.
     std::function<std::optional<platform::Point>(platform::Point)> toDrawing;
@@ -133,7 +134,7 @@ class Canvas {
   std::optional<std::vector<Point>> points_{std::in_place};
   std::map<std::int64_t, platform::Point> startPositions_;
   std::filesystem::path penImagePath_;
-  bool penEnds_ = true, keepOffEdges_ = false, zeroSegments_ = true;
+  bool penEnds_ = true, keepOffEdges_ = false, zeroSegments_ = true, joinsEnds_ = false;
   std::function<std::optional<platform::Point>(platform::Point)> toDrawing_;
   std::optional<std::string> saveExtension_;
   double brushSize_ = 10, brushWidth_ = 10, brushRadius_ = 5;

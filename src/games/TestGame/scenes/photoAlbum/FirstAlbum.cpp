@@ -254,7 +254,9 @@ void FirstAlbum::previousPage(bool lastSlot) {
 }
 
 void FirstAlbum::nextPhoto() {
-  if (currentIndex_ >= static_cast<int>(records_.size())) {
+  // From the album's last photo on to the first; an empty album's selection walks
+  // its empty slots first.
+  if (!records_.empty() && currentIndex_ >= static_cast<int>(records_.size())) {
     nextPage();
     return;
   }
@@ -357,7 +359,7 @@ void FirstAlbum::ask(bool toDelete) {
       clearPhoto(filename);
     }
   };
-  popup_ = std::make_unique<FrontEndPopup>(
+  popup_ = std::make_shared<FrontEndPopup>(
       tandril(), texts, [answered] { answered(true); }, [answered] { answered(false); });
   scene().getVisual().insert(popup_->group().shared_from_this());
   keepPopupInFront();
@@ -373,13 +375,8 @@ void FirstAlbum::keepPopupInFront() {
 }
 
 void FirstAlbum::closePopup() {
-  if (!popup_) return;
   popupFront_.reset();
-  popup_->group().isVisible = false;
-  // Its button is still answering the touch: the popup goes once that is over.
-  std::shared_ptr<FrontEndPopup> closing(std::move(popup_));
-  tandril().performWithDelay(
-      0ms, [closing](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
+  brimvale::closePopup(tandril(), popup_);
 }
 
 void FirstAlbum::deletePhoto(const std::string& filename) {

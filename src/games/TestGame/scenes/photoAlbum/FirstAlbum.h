@@ -104,7 +104,7 @@ class FirstAlbum final : public tandril::SceneCode {
   std::array<std::optional<Icon>, perPage> icons_;
   std::shared_ptr<platform::Picture> glow_;
   std::shared_ptr<FirstPhoto> current_;
-  std::unique_ptr<FrontEndPopup> popup_;
+  std::shared_ptr<FrontEndPopup> popup_;
   platform::Subscription popupFront_;
   std::vector<platform::Subscription> listening_;
 };

@@ -9,6 +9,7 @@
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
 #include "Tandril/Tandril.h"
+#include "games/TestGame/scenes/frontend/FrontEndPopup.h"
 #include "platform/Engine.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/display/Display.h"
@@ -198,6 +199,7 @@ void FirstPhoto::raise() {
   }
   if (buttons_) buttons_->toFront();
   if (toolbox_) toolbox_->toFront();
+  if (popup_) popup_->toFront();
   if (large_) {
     for (int stage : {4, 5}) {
       if (stage == 5 && !module_.tutorialSteps) continue;
@@ -257,7 +259,10 @@ void FirstPhoto::zoomIn() {
              params.transparent = true;
              params.penEnds = false;
              params.zeroSegments = false;
+             params.joinsEnds = true;
              params.toDrawing = [this](platform::Point p) -> std::optional<platform::Point> {
+               // Shrinking back, the photo takes no more strokes.
+               if (!large_) return std::nullopt;
                const double margin = brush_.size < 15 ? brush_.size / 2 : 15;
                if (p.x < margin || p.y < margin || p.x > screenWidth - margin ||
                    p.y > screenHeight - margin) {
@@ -324,14 +329,29 @@ void FirstPhoto::makeButtons() {
     if (!module_.tutorialSteps || !tutorialRuns() || tutorialAt(5)) this->close();
   }));
   listening_.push_back(press(clear, [this] {
-    if (!tutorialRuns()) deleteNotes();
+    if (!tutorialRuns()) askToClear();
   }));
   listening_.push_back(press(pen, [this] { toggleToolbox(); }));
   buttons_->alpha = 0;
   tandril_.transitionTo(buttons_, {.alpha = 1}, {.time = 500ms}, tandril::Owned::No);
 }
 
+void FirstPhoto::askToClear() {
+  if (popup_) return;
+  if (canvas_) canvas_->endStrokes();
+  popup_ = std::make_shared<FrontEndPopup>(
+      tandril_,
+      PopupTexts{"Ep1_Generic_ClearPhotoMessage_Title", "Ep1_Generic_ClearPhotoMessage_Message",
+                 "Ep1_Generic_Yes", "Ep1_Generic_No"},
+      [this] {
+        closePopup(tandril_, popup_);
+        deleteNotes();
+      },
+      [this] { closePopup(tandril_, popup_); });
+}
+
 void FirstPhoto::removeButtons() {
+  popup_.reset();
   listening_.clear();
   toolboxTween_.cancel();
   for (auto* g : {&buttons_, &toolbox_}) {

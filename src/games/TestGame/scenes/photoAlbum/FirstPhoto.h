@@ -34,6 +34,8 @@ class Picture;
 
 namespace brimvale {
 
+class FrontEndPopup;
+
 class FirstPhoto final : public PictureInPicturePhoto {
  public:
   struct Record {
@@ -75,6 +77,7 @@ class FirstPhoto final : public PictureInPicturePhoto {
   void zoomIn();
   void close();
   void deleteNotes();
+  [[nodiscard]] bool isAsking() const { return popup_ != nullptr; }
   // Every file and display object of the photo; it writes nothing afterwards.
   void remove();
 
@@ -101,6 +104,8 @@ class FirstPhoto final : public PictureInPicturePhoto {
   void captureNotes();
   void makeButtons();
   void removeButtons();
+  // The large view's clear button asks before the drawing goes.
+  void askToClear();
   void toggleToolbox();
   void makeToolbox();
   void setBrush(std::optional<double> size, std::optional<platform::Color> colour);
@@ -122,6 +127,7 @@ class FirstPhoto final : public PictureInPicturePhoto {
   double restScale_ = 1, frameRestX_ = 1, frameRestY_ = 1;
   std::unique_ptr<Canvas> canvas_;
   platform::GroupRef buttons_, toolbox_;
+  std::shared_ptr<FrontEndPopup> popup_;
   std::vector<platform::Subscription> listening_;
   platform::Subscription frameListener_, tap_;
   platform::TweenHandle tween_, frameTween_, toolboxTween_;

@@ -80,8 +80,9 @@ bool FloatingPhotos::add(tandril::Tandril& tandril, const photos::PhotoRecord& p
   close->y = frameBox.top + 10;
 
   const platform::Box box = group.contentBounds();
-  group.x = 480 - box.width() - 10;
-  group.y = 90;
+  const platform::Point at = look.place ? look.place(box) : platform::Point{480 - box.width() - 10, 90};
+  group.x = at.x;
+  group.y = at.y;
   add(tandril, groupRef, close);
   return true;
 }

@@ -27,6 +27,9 @@ class FloatingPhotos {
     bool notes = true;  // the notes picture first, when there is one
     // Draws over the picture, in the photo's own 480 by 320 units.
     std::function<void(platform::Group&)> overlay;
+    // Where the copy's origin goes, from its bounds about that origin; by default
+    // it stands on the right, a little above the middle.
+    std::function<platform::Point(const platform::Box& bounds)> place;
   };
   bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo, const Look& look);
   bool add(tandril::Tandril& tandril, const photos::PhotoRecord& photo) {

@@ -141,7 +141,8 @@ void PhotoAlbum::loadPhotoData() {
   photoData_.clear();
   std::error_code error;
   if (!std::filesystem::is_directory(documents("photos/main"), error)) return;
-  photoData_ = photos::list(tandril().services().directories, android() ? "jpg" : extension());
+  photoData_ = photos::list(tandril().services().directories, android() ? "jpg" : extension(),
+                            form_ != AlbumForm::Live);
   if (android()) {
     // By the taken part, which an edit does not change: a photo keeps its place.
     const auto taken = [](const photos::PhotoRecord& p) {
@@ -214,16 +215,20 @@ void PhotoAlbum::loadThumbnail(const photos::PhotoRecord& photo, int slot) {
   frame->x = 26.5;
   frame->y = 18;
   if (pic && keepsStrokes()) drawStrokes(photo, *pic, *t.group);
-  if (c == 0.46875) {
-    frame->y -= 1;
-  } else if (c == 0.234375) {
-    t.group->yScale = 0.99;
-  } else if (c == 0.5) {
-    frame->x += 1;
-    frame->yScale = 1.05;
-    t.group->yScale = 0.95;
-  } else {
-    frame->y -= 0.5;
+  // The frame fitted to each screen's pictures; on Android the thumbnail is
+  // stretched to the frame as it is, on every screen.
+  if (!android()) {
+    if (c == 0.46875) {
+      frame->y -= 1;
+    } else if (c == 0.234375) {
+      t.group->yScale = 0.99;
+    } else if (c == 0.5) {
+      frame->x += 1;
+      frame->yScale = 1.05;
+      t.group->yScale = 0.95;
+    } else {
+      frame->y -= 0.5;
+    }
   }
   const platform::Point at = iconPositions_[static_cast<std::size_t>(slot - 1)];
   t.group->x = at.x + margin();
@@ -248,18 +253,24 @@ void PhotoAlbum::selectThumbnail(int slot) {
   Thumbnail& t = thumbnails_[static_cast<std::size_t>(slot - 1)];
   t.glow =
       tandril().engine().display().newImage(dataFile(stripImage("photoGlow.png")), 57, 37, t.group.get());
-  t.glow->x = 27.5;
-  t.glow->y = 18.5;
-  t.glow->yScale = 1.05;
   const double c = contentScale();
-  if (c == 0.46875) {
-    t.glow->xScale = 1.07;
-    t.glow->y -= 1;
-  } else if (c == 0.234375) {
-    t.glow->xScale = 1.06;
-    t.glow->yScale = 1.1;
-  } else if (c == 0.5) {
-    t.glow->y += 2;
+  if (android()) {
+    // Centred on the thumbnail, the same on every screen.
+    t.glow->x = 26.5;
+    t.glow->y = 18;
+  } else {
+    t.glow->x = 27.5;
+    t.glow->y = 18.5;
+    t.glow->yScale = 1.05;
+    if (c == 0.46875) {
+      t.glow->xScale = 1.07;
+      t.glow->y -= 1;
+    } else if (c == 0.234375) {
+      t.glow->xScale = 1.06;
+      t.glow->yScale = 1.1;
+    } else if (c == 0.5) {
+      t.glow->y += 2;
+    }
   }
   selected_ = static_cast<std::size_t>(slot - 1);
   loadPhoto(t.photo);

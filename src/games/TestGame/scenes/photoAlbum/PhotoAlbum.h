@@ -117,6 +117,9 @@ class PhotoAlbum final : public tandril::SceneCode {
   void answered(Ask what, bool yes);
   void deletePhoto(const photos::PhotoRecord& photo, int rememberedSlot);
   void clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot);
+  // The slot one photo back from a deleted one: from a page's first slot the last
+  // of the page before (of the last page from page 1), or `alone` with one page.
+  int slotBefore(int rememberedSlot, int alone);
   void closePopup();
 
   // The Android form's own steps.
@@ -169,7 +172,7 @@ class PhotoAlbum final : public tandril::SceneCode {
   std::unique_ptr<Canvas> canvas_;
   // On Android the photo drawn on, over the whole screen, under the layer.
   platform::GroupRef drawnPicture_;
-  std::unique_ptr<FrontEndPopup> popup_;
+  std::shared_ptr<FrontEndPopup> popup_;
 
   // The album's delayed work is its own, not the room's: a scene change under the
   // album leaves it running, and the album's closing cancels it.

@@ -158,16 +158,7 @@ void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememb
     photos::remove(tandril().services().directories, photo, androidKinds);
   }
   destroyCurrentPhoto();
-  int slot = rememberedSlot - 1;
-  if (slot < 1) {
-    if (totalPages_.value_or(1) <= 1) {
-      slot = 1;
-    } else {
-      currentPageIndex_ = currentPageIndex_ > 1 ? currentPageIndex_ - 1 : *totalPages_;
-      slot = photosPerPage;
-    }
-  }
-  refresh(slot);
+  refresh(slotBefore(rememberedSlot, 1));
 }
 
 void PhotoAlbum::clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {

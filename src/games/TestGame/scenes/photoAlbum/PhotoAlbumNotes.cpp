@@ -202,7 +202,7 @@ void PhotoAlbum::ask(Ask what) {
                        "Ep1_Generic_Yes", "Ep1_Generic_No"}
           : PopupTexts{"Ep1_Generic_ClearPhotoMessage_Title", "Ep1_Generic_ClearPhotoMessage_Message",
                        "Ep1_Generic_Yes", "Ep1_Generic_No"};
-  popup_ = std::make_unique<FrontEndPopup>(
+  popup_ = std::make_shared<FrontEndPopup>(
       tandril(), texts,
       [this, what, photo, slot] {
         cb().Audio_PlaySFX("menuButton");
@@ -221,14 +221,7 @@ void PhotoAlbum::ask(Ask what) {
   scene().getVisual().insert(group.shared_from_this());
 }
 
-void PhotoAlbum::closePopup() {
-  if (!popup_) return;
-  popup_->group().isVisible = false;
-  // Its button is still answering the touch: the popup goes once that is over.
-  std::shared_ptr<FrontEndPopup> closing(std::move(popup_));
-  tandril().performWithDelay(
-      0ms, [closing](const platform::TimerEvent&) {}, 1, tandril::Owned::No);
-}
+void PhotoAlbum::closePopup() { brimvale::closePopup(tandril(), popup_); }
 
 void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
   if (android()) {
@@ -240,6 +233,11 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
   if (keepsStrokes()) strokes::remove(cb(), photo.time);
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
   destroyCurrentPhoto();
+  if (keepsStrokes()) {
+    // With one page, from its first slot to the last photo.
+    refresh(slotBefore(rememberedSlot, photosPerPage));
+    return;
+  }
   int slot = std::max(1, rememberedSlot - 1);
   const int left = static_cast<int>(photos::list(tandril().services().directories, extension()).size());
   if (currentPageIndex_ > 1 && (currentPageIndex_ - 1) * photosPerPage >= left) {
@@ -247,6 +245,13 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
     slot = photosPerPage;
   }
   refresh(slot);
+}
+
+int PhotoAlbum::slotBefore(int rememberedSlot, int alone) {
+  if (rememberedSlot > 1) return rememberedSlot - 1;
+  if (totalPages_.value_or(1) <= 1) return alone;
+  currentPageIndex_ = currentPageIndex_ <= 1 ? *totalPages_ : currentPageIndex_ - 1;
+  return photosPerPage;
 }
 
 void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
@@ -274,6 +279,10 @@ void PhotoAlbum::enablePIPModeForCurrentPhoto() {
   FloatingPhotos::Look look;
   if (keepsStrokes()) {
     look.notes = false;
+    // Left of the middle, its bottom on the middle's line: the whole copy on the screen.
+    look.place = [](const platform::Box& b) {
+      return platform::Point{240 - b.width() * 0.75 - b.left, 160 - b.height() - b.top};
+    };
     if (const auto record = strokes::read(cb(), it->time)) {
       look.overlay = [this, record](platform::Group& over) {
         strokes::draw(tandril().engine().display(), over, *record);

@@ -19,7 +19,8 @@ bool isPlainFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0:", 4)) == std::string_view::npos;
 }
 
-std::vector<PhotoRecord> list(const platform::Directories& dirs, const std::string& extension) {
+std::vector<PhotoRecord> list(const platform::Directories& dirs, const std::string& extension,
+                              bool keepMemFiles) {
   std::vector<PhotoRecord> out;
   std::error_code error;
   fs::directory_iterator it(dirs.path("photos/main", platform::Directory::Documents), error);
@@ -27,7 +28,7 @@ std::vector<PhotoRecord> list(const platform::Directories& dirs, const std::stri
   const std::string suffix = "." + extension;
   for (const auto& entry : it) {
     const std::string name = entry.path().filename().string();
-    if (!isPlainFileName(name) || name.find("mem", 1) != std::string::npos) continue;
+    if (!isPlainFileName(name) || (!keepMemFiles && name.find("mem", 1) != std::string::npos)) continue;
     if (!entry.is_regular_file(error)) continue;
     PhotoRecord record{name, name, extension};
     if (name.ends_with(suffix)) record.time.resize(name.size() - suffix.size());

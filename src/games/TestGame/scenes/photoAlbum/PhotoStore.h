@@ -35,9 +35,11 @@ struct PhotoRecord {
 // dot).
 [[nodiscard]] bool isPlainFileName(std::string_view name);
 
-// The photos, newest first: the main folder's plain files, less those whose name
-// holds "mem" after its first character. Empty when the folder is missing.
-[[nodiscard]] std::vector<PhotoRecord> list(const platform::Directories& dirs, const std::string& extension);
+// The photos, newest first: the main folder's plain files, less, unless told to
+// keep them, those whose name holds "mem" after its first character (the live
+// album's rule; the other albums list every file). Empty when the folder is missing.
+[[nodiscard]] std::vector<PhotoRecord> list(const platform::Directories& dirs, const std::string& extension,
+                                            bool keepMemFiles = false);
 
 // Whether a photo of that name has a main picture.
 [[nodiscard]] bool exists(const platform::Directories& dirs, const std::string& fileName);

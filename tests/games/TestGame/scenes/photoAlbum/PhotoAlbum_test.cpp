@@ -528,12 +528,14 @@ TEST_F(PhotoAlbumTest, EachDrawingModuleSavesItsStrokesUnderItsOwnKindOfName) {
 // leaves behind.
 struct AlbumForm {
   AlbumCase album;
-  std::vector<std::string> notesFolders;  // what a drawing adds to the store
-  bool keepsStrokes = false;              // the drawing goes into a data box instead
-  bool renamesOnSave = false;             // the photo's pair is written again under a new name
-  bool thumbnailsStay = false;            // a delete leaves the camera's thumbnail
-  int pageAfterDeletingFirst = 1;         // where deleting page 1's first photo of two pages leads
-  bool announcesChanges = false;          // says "TzPhoto" at each save, clear and delete
+  std::vector<std::string> notesFolders;    // what a drawing adds to the store
+  bool keepsStrokes = false;                // the drawing goes into a data box instead
+  bool renamesOnSave = false;               // the photo's pair is written again under a new name
+  bool thumbnailsStay = false;              // a delete leaves the camera's thumbnail
+  int pageAfterDeletingFirst = 1;           // where deleting page 1's first photo of two pages leads
+  int slotAfterDeletingFirstOfOnePage = 1;  // and where it leads with one page of photos
+  bool announcesChanges = false;            // says "TzPhoto" at each save, clear and delete
+  bool listsMemFiles = false;               // lists a file whose name holds "mem" as a photo too
 };
 
 class AlbumFormsTest : public PhotoAlbumTest, public ::testing::WithParamInterface<AlbumForm> {
@@ -688,19 +690,42 @@ TEST_P(AlbumFormsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_EQ(album()->currentPage(), 1);
   EXPECT_EQ(album()->selectedSlot(), 5);
   ASSERT_NE(album()->shownPhoto(), nullptr);
+
+  // The first photo of the only page deleted.
+  tap({115, 240});
+  ASSERT_EQ(album()->selectedSlot(), 1);
+  tap(deleteButton);
+  tap(yes, 200ms);
+  EXPECT_EQ(files("main").size(), 4u);
+  EXPECT_EQ(album()->selectedSlot(), form.slotAfterDeletingFirstOfOnePage);
+  ASSERT_NE(album()->shownPhoto(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryAlbum, AlbumFormsTest,
-    ::testing::Values(AlbumForm{.album = liveAlbum, .notesFolders = {"notes", "thumbnailNotes"}},
-                      AlbumForm{.album = {"Android", "scenes/newPhotoAlbum", "android"},
-                                .notesFolders = {},
-                                .renamesOnSave = true,
-                                .thumbnailsStay = true,
-                                .pageAfterDeletingFirst = 2,
-                                .announcesChanges = true},
-                      AlbumForm{.album = {"Strokes", "scenes/-photoAlbumX"}, .keepsStrokes = true}),
-    [](const auto& info) { return std::string(info.param.album.name); });
+TEST_P(AlbumFormsTest, OnlyTheLiveAlbumPassesOverMemFiles) {
+  takePhoto();
+  const fs::path main = saves / "photos/main";
+  fs::copy_file(main / files("main")[0], main / "9999999998-9999999998.jpg.mem");
+  openAlbum();
+  ASSERT_NE(album(), nullptr);
+  EXPECT_EQ(album()->thumbnailCount(), GetParam().listsMemFiles ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAlbum, AlbumFormsTest,
+                         ::testing::Values(AlbumForm{.album = liveAlbum,
+                                                     .notesFolders = {"notes", "thumbnailNotes"}},
+                                           AlbumForm{.album = {"Android", "scenes/newPhotoAlbum", "android"},
+                                                     .notesFolders = {},
+                                                     .renamesOnSave = true,
+                                                     .thumbnailsStay = true,
+                                                     .pageAfterDeletingFirst = 2,
+                                                     .announcesChanges = true,
+                                                     .listsMemFiles = true},
+                                           AlbumForm{.album = {"Strokes", "scenes/-photoAlbumX"},
+                                                     .keepsStrokes = true,
+                                                     .pageAfterDeletingFirst = 2,
+                                                     .slotAfterDeletingFirstOfOnePage = 4,
+                                                     .listsMemFiles = true}),
+                         [](const auto& info) { return std::string(info.param.album.name); });
 
 // The settings may name any of the game's albums for the row, and nothing else.
 TEST(AlbumRow, TheSettingsNameOneOfTheAlbumsOrThePlatformsStands) {
@@ -719,6 +744,18 @@ class StrokeAlbumTest : public PhotoAlbumTest {
  protected:
   StrokeAlbumTest() : PhotoAlbumTest({"Strokes", "scenes/-photoAlbumX"}) {}
 };
+
+// Its floating copy stands left of the middle, high up: the copy's blue half lies
+// over the room's green one, where the live album's copy never reaches.
+TEST_F(StrokeAlbumTest, TheFloatingCopyStandsLeftOfTheMiddle) {
+  takePhoto();
+  openAlbum();
+  tap(pip);
+  EXPECT_EQ(album(), nullptr);
+  EXPECT_TRUE(near(pixel({210, 80}), blue));
+  EXPECT_TRUE(near(pixel({120, 80}), green));
+  EXPECT_TRUE(near(pixel({300, 150}), blue));
+}
 
 // A picture dropped into the photos folder under the name of one of the game's
 // own boxes is shown, but its strokes go nowhere; a record of the wrong shape
@@ -865,10 +902,21 @@ class FirstAlbumsTest : public PhotoAlbumTest, public ::testing::WithParamInterf
     return out;
   }
   static constexpr Point firstZoom{376, 95}, firstClear{373, 29}, firstDelete{106, 29}, firstNext{405, 239},
-      firstPrevious{75, 239}, largeClose{456, 23};
+      firstPrevious{75, 239}, firstNextPhoto{372, 168}, largeClose{456, 23}, largeClear{413, 23};
 };
 
 TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
+  // Empty, the photo buttons walk the empty slots and wrap after the fifth.
+  openAlbum();
+  ASSERT_NE(first(), nullptr);
+  EXPECT_EQ(first()->currentPhoto(), nullptr);
+  for (int expected : {2, 3, 4, 5, 1}) {
+    tap(firstNextPhoto);
+    EXPECT_EQ(first()->selectedSlot(), expected);
+  }
+  EXPECT_EQ(first()->currentPage(), 1);
+  tap(albumButton, 300ms);
+
   for (int i = 0; i < 6; ++i) takePhoto();
   ASSERT_EQ(records().size(), 6u);
   const std::string newest = records().back();
@@ -902,6 +950,11 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   EXPECT_EQ(foldersOf("pen"), std::set{buttons});
   stroke({{150, 150}, {240, 150}, {330, 150}});
   EXPECT_TRUE(isRed(pixel({240, 150})));
+  // A finger lifted away from where it last moved draws on to that point.
+  rig->down({150, 230});
+  rig->move({200, 230});
+  rig->up({280, 230});
+  EXPECT_TRUE(isRed(pixel({240, 230})));
   tap(largeClose, 600ms);
   EXPECT_FALSE(first()->currentPhoto()->isLarge());
   EXPECT_TRUE(cb().HUD_GetVisual()->isVisible);
@@ -918,6 +971,18 @@ TEST_P(FirstAlbumsTest, OpensPagesDrawsReopensClearsAndDeletes) {
   tap(firstZoom, 400ms);
   EXPECT_TRUE(isRed(pixel({240, 150})));
   EXPECT_FALSE(isRed(pixel({240, 190})));
+  // The large view's clear button asks first: No keeps the drawing, Yes wipes it.
+  tap(largeClear);
+  ASSERT_TRUE(first()->currentPhoto()->isAsking());
+  tap(no, 200ms);
+  EXPECT_FALSE(first()->currentPhoto()->isAsking());
+  EXPECT_TRUE(isRed(pixel({240, 150})));
+  EXPECT_TRUE(exists(newest + "-notes.jpg"));
+  tap(largeClear);
+  tap(yes, 200ms);
+  EXPECT_FALSE(isRed(pixel({240, 150})));
+  EXPECT_FALSE(exists(newest + "-notes.jpg"));
+  EXPECT_FALSE(fs::exists(saves / ("photoLines-" + newest + ".dat")));
   tap(largeClose, 600ms);
 
   tap(firstClear);
@@ -989,7 +1054,17 @@ TEST_P(FirstPhotoModulesTest, TheTutorialGoesOnFromTheLargePhotoOnlyInTheFirstCl
   const auto stage = [&] { return cb().Game_GetFlag("ep1_CameraTutorialStage").asNumber(0); };
   stroke({{150, 150}, {240, 150}});
   EXPECT_EQ(stage(), steps ? 5 : 4);
-  tap(largeClose, 600ms);
+  // Shrinking back, the photo takes no more strokes: none shows right of the first.
+  rig->tap(largeClose);
+  rig->wait(50ms);
+  rig->down({280, 120});
+  rig->move({305, 120});
+  rig->move({330, 120});
+  bool red = false;
+  for (double y = 60; y <= 200; ++y) red = red || isRed(pixel({300, y}));
+  EXPECT_FALSE(red);
+  rig->up({330, 120});
+  rig->wait(600ms);
   EXPECT_FALSE(first()->currentPhoto()->isLarge());
   EXPECT_EQ(stage(), steps ? 6 : 4);
 
