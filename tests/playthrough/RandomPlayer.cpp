@@ -27,9 +27,11 @@ bool hidesTheHud(const std::string& scene) {
 }
 
 // Screens that end by themselves or are left by their own buttons, not by a way
-// back: the front end's menus, the chapter cards and the cutscenes.
+// back: the front end's menus, the chapter cards and the cutscenes; and the
+// tablet's walking game, which is left by walking off its map.
 bool endsByItself(const std::string& scene) {
-  return scene.starts_with("FrontEnd_") || scene == "Ep1_NewChapter" || scene.starts_with("Ep1_Cutscene");
+  return scene.starts_with("FrontEnd_") || scene == "Ep1_NewChapter" || scene.starts_with("Ep1_Cutscene") ||
+         scene.starts_with("Ep1_ChainGame_");
 }
 
 }  // namespace
@@ -153,6 +155,19 @@ std::optional<std::string> RandomPlayer::settleAndCheck() {
     player_.wait(500);
     now = player_.state();
     open = now["inputOpen"] == true ? open + 500 : 0;
+  }
+  // The item bar may be left open, and with it the UV torch, which takes every touch
+  // of the screen while it shines: closing the bar puts it away, as a player would
+  // before looking for the way on.
+  if (!now["icons"].empty()) {
+    for (const auto& e : now["elements"]) {
+      if (e["scene"] == "Hud" && e["name"] == "inventoryButton" && !e["point"].is_null()) {
+        player_.run(fmt::format("tap {} {}", e["point"][0].get<double>(), e["point"][1].get<double>()));
+        player_.wait(1000);
+        now = player_.state();
+        break;
+      }
+    }
   }
   const std::string scene = now["scene"].is_null() ? "" : now["scene"].get<std::string>();
   auto* game = player_.framework().runningGame();
