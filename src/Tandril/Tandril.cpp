@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Tandril/Callbacks.h"
+#include "platform/device/Memory.h"
 #include "platform/device/SystemInfo.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Directories.h"
@@ -139,8 +140,12 @@ void Tandril::retire(SceneRef scene) {
 }
 
 void Tandril::enterFrame(const platform::FrameEvent& frame) {
-  // Whatever was left during the last frame's dispatches can go now.
-  retired_.clear();
+  // Whatever was left during the last frame's dispatches can go now, and the memory
+  // that its pictures held goes back with it.
+  if (!retired_.empty()) {
+    retired_.clear();
+    platform::returnFreedMemory();
+  }
   ++frameCount_;
   if (frameCount_ % static_cast<std::uint64_t>(updateFrame_) != 0) return;
   if (const SceneRef current = current_) current->update();

@@ -153,6 +153,33 @@ TEST(Display, AMissingOrDamagedPictureIsEmptyAndLogged) {
   EXPECT_GE(lines.size(), 2u);
 }
 
+TEST(Display, APicturesSizeComesFromItsFileAndFollowsARewrite) {
+  harness::TempDir dir;
+  harness::PlatformRig rig(harness::testDisplay(480, 320));
+  for (const char* name : {"wide.png", "wide.jpg"}) {
+    writePicture(dir / name, 60, 24, red, blue);
+    const auto size = rig.display().imageSize(dir / name);
+    ASSERT_TRUE(size) << name;
+    EXPECT_DOUBLE_EQ(size->width, 60) << name;
+    EXPECT_DOUBLE_EQ(size->height, 24) << name;
+  }
+  // Metadata before the frame, as cameras write it, is stepped over.
+  std::string jpeg;
+  {
+    std::ifstream in(dir / "wide.jpg", std::ios::binary);
+    jpeg.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string app1 = std::string("\xFF\xE1\x00\x08", 4) + "Exif" + std::string(2, '\0');
+  std::ofstream(dir / "tagged.jpg", std::ios::binary) << jpeg.substr(0, 2) + app1 + jpeg.substr(2);
+  EXPECT_DOUBLE_EQ(rig.display().imageSize(dir / "tagged.jpg").value_or(Size{}).width, 60);
+
+  writePicture(dir / "wide.png", 30, 50, red, red);
+  EXPECT_DOUBLE_EQ(rig.display().imageSize(dir / "wide.png").value_or(Size{}).height, 50);
+  std::ofstream(dir / "broken.png") << "not a picture";
+  EXPECT_FALSE(rig.display().imageSize(dir / "broken.png"));
+  EXPECT_FALSE(rig.display().imageSize(dir / "nothing.png"));
+}
+
 TEST(Display, TheRendererRepaintsOnlyWhatChanged) {
   harness::PlatformRig rig;
   auto& renderer = rig.display().renderer();

@@ -92,13 +92,19 @@ struct Audio::Impl {
       const auto target = static_cast<std::int64_t>(std::floor((now - origin).count() * rate / 1000.0));
       const auto kept =
           static_cast<std::size_t>(std::max(0.0, options.keptOutput.count()) * rate / 1000.0) * 2;
+      // Room for a quarter more than is kept before the oldest is dropped, reserved
+      // once: a buffer left to grow by doubling would hold twice that, and more while
+      // it moves.
+      const std::size_t room = kept + kept / 4 + 2 * static_cast<std::size_t>(quantum);
+      if (rendered.capacity() < room) rendered.reserve(room);
       while (frames < target) {
         step(origin + Millis(static_cast<double>(frames) * 1000.0 / rate));
         const std::int64_t next = std::min(target, (frames / quantum + 1) * quantum);
+        if (rendered.size() + 2 * static_cast<std::size_t>(next - frames) > room)
+          rendered.erase(rendered.begin(),
+                         rendered.end() - static_cast<std::ptrdiff_t>(std::min(kept, rendered.size())));
         mixer->render(next - frames, rendered);
         frames = next;
-        if (rendered.size() > 2 * kept + 2 * static_cast<std::size_t>(quantum))
-          rendered.erase(rendered.begin(), rendered.end() - static_cast<std::ptrdiff_t>(kept));
       }
     }
     step(now);

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -31,39 +34,99 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     log::warn("Cannot read picture {}: {}", file.string(), IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!rgba) return nullptr;
-  auto bitmap = create(rgba->w, rgba->h);
+  if (SDL_ISPIXELFORMAT_INDEXED(raw->format->format) || SDL_HasColorKey(raw)) {
+    // A palette or a transparent colour is turned into plain colour and alpha first.
+    SDL_Surface* plain = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    raw = plain;
+    if (!raw) return nullptr;
+  }
+  auto bitmap = create(raw->w, raw->h);
   if (!bitmap) {
-    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(raw);
     return nullptr;
   }
+  // Converted straight into the drawing surface: a picture is decoded once and copied
+  // once, with no second full-size copy between.
   cairo_surface_t* s = bitmap->impl().surface;
   cairo_surface_flush(s);
   auto* dst = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* src =
-        static_cast<const std::uint32_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch / 4;
-    auto* out = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < rgba->w; ++x) {
-      const std::uint32_t p = src[x];
+  SDL_LockSurface(raw);
+  const int converted = SDL_ConvertPixels(raw->w, raw->h, raw->format->format, raw->pixels, raw->pitch,
+                                          SDL_PIXELFORMAT_ARGB8888, dst, stride);
+  SDL_UnlockSurface(raw);
+  SDL_FreeSurface(raw);
+  if (converted != 0) {
+    log::warn("Cannot read picture {}: {}", file.string(), SDL_GetError());
+    return nullptr;
+  }
+  for (int y = 0; y < bitmap->height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < bitmap->width(); ++x) {
+      const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
-      if (a == 255) {
-        out[x] = p;
-      } else {
+      if (a != 255) {
         // Cairo wants premultiplied colour.
         const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        out[x] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
+        row[x] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
       }
     }
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   cairo_surface_mark_dirty(s);
   return bitmap;
+}
+
+namespace {
+
+std::uint32_t bigEndian(const unsigned char* b, int n) {
+  std::uint32_t v = 0;
+  for (int i = 0; i < n; ++i) v = v << 8 | b[i];
+  return v;
+}
+
+// A JPEG's size stands in its start-of-frame segment, which follows the tables and
+// any metadata: the segments before it are skipped by their lengths.
+std::optional<std::pair<int, int>> jpegSize(std::istream& in) {
+  for (int segments = 0; segments < 1000; ++segments) {
+    int c = in.get();
+    if (c != 0xFF) return std::nullopt;
+    while (c == 0xFF) c = in.get();
+    if (c == EOF) return std::nullopt;
+    if (c == 0x01 || (c >= 0xD0 && c <= 0xD8)) continue;  // markers without a length
+    std::array<unsigned char, 7> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), 2)) return std::nullopt;
+    const std::uint32_t length = bigEndian(head.data(), 2);
+    if (length < 2) return std::nullopt;
+    const bool frame = c >= 0xC0 && c <= 0xCF && c != 0xC4 && c != 0xC8 && c != 0xCC;
+    if (frame) {
+      if (length < 7 || !in.read(reinterpret_cast<char*>(head.data()), 5)) return std::nullopt;
+      const auto w = static_cast<int>(bigEndian(head.data() + 3, 2));
+      const auto h = static_cast<int>(bigEndian(head.data() + 1, 2));
+      // A height of 0 is given later in the file: leave that to the decoder.
+      if (w == 0 || h == 0) return std::nullopt;
+      return std::pair{w, h};
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> Bitmap::readSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), 2)) return std::nullopt;
+  if (head[0] == 0xFF && head[1] == 0xD8) return jpegSize(in);
+  // A PNG opens with its signature and then its header chunk, which gives the size.
+  constexpr std::array<unsigned char, 8> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!in.read(reinterpret_cast<char*>(head.data()) + 2, 22) ||
+      !std::equal(png.begin(), png.end(), head.begin()) || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
+    return std::nullopt;
+  const std::uint32_t w = bigEndian(head.data() + 16, 4), h = bigEndian(head.data() + 20, 4);
+  if (w == 0 || h == 0 || w > 1u << 30 || h > 1u << 30) return std::nullopt;
+  return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
 Color Bitmap::pixel(int x, int y) const {

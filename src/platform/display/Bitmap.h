@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/display/Geometry.h"
 
@@ -20,6 +21,9 @@ class Bitmap {
   static std::shared_ptr<Bitmap> create(int width, int height);
   // Decodes a PNG or JPEG file; nothing, with a log line, when it cannot.
   static std::shared_ptr<Bitmap> load(const std::filesystem::path& file);
+  // The width and height that a PNG or JPEG file declares, read from its header
+  // without decoding it; nothing when the header is not one of those.
+  static std::optional<std::pair<int, int>> readSize(const std::filesystem::path& file);
 
   explicit Bitmap(std::unique_ptr<Impl> impl);
   Bitmap(const Bitmap&) = delete;

@@ -1,6 +1,7 @@
 #include "platform/display/Display.h"
 
 #include "platform/Observations.h"
+#include "platform/device/Memory.h"
 #include "platform/files/Log.h"
 
 namespace platform {
@@ -9,8 +10,12 @@ Display::Display(DisplayConfig config, const std::filesystem::path& fontFolder, 
     : config_(std::move(config)),
       observations_(observations),
       fonts_(fontFolder),
-      images_(config_.variants, config_.screen.deviceScale()),
-      renderer_(stage_, images_, config_.screen, config_.antialias) {}
+      // Six full screens at 960 by 640, those on screen counted too: a room, the
+      // close-ups around it and the pictures of the scene before.
+      images_(config_.variants, config_.screen.deviceScale(), 16u << 20),
+      renderer_(stage_, images_, config_.screen, config_.antialias) {
+  mapLargeBlocksApart();
+}
 
 GroupRef Display::newGroup(Group* parent) { return place(std::make_shared<Group>(), parent); }
 
@@ -88,9 +93,9 @@ std::shared_ptr<const Mask> Display::newMask(const std::filesystem::path& file) 
 
 std::optional<Size> Display::imageSize(const std::filesystem::path& file) {
   const auto resolved = images_.resolve(file);
-  const auto source = resolved ? images_.original(resolved->file) : nullptr;
-  if (!source) return std::nullopt;
-  return Size{source->width() / resolved->factor, source->height() / resolved->factor};
+  const auto pixels = resolved ? images_.pixelSize(resolved->file) : std::nullopt;
+  if (!pixels) return std::nullopt;
+  return Size{pixels->first / resolved->factor, pixels->second / resolved->factor};
 }
 
 void Display::noteMissing(const std::filesystem::path& file) {

@@ -78,6 +78,24 @@ BitmapRef ImageStore::original(const std::filesystem::path& file) {
   return bitmap;
 }
 
+std::optional<std::pair<int, int>> ImageStore::pixelSize(const std::filesystem::path& file) {
+  const auto stamp = stampOf(file);
+  if (!stamp) return std::nullopt;
+  std::pair<std::string, std::int64_t> key{file.string(), *stamp};
+  if (const auto it = sizes_.find(key); it != sizes_.end()) return it->second;
+  auto size = Bitmap::readSize(file);
+  if (!size) {
+    // Not a header that we read: the decoder knows, and says when it cannot.
+    const Key decoded{key.first, key.second, 0, 0};
+    BitmapRef source = lookup(decoded);
+    if (!source) source = Bitmap::load(file);
+    if (!source) return std::nullopt;
+    size = std::pair{source->width(), source->height()};
+  }
+  sizes_.emplace(std::move(key), *size);
+  return size;
+}
+
 BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int pixelHeight) {
   pixelWidth = std::max(1, pixelWidth);
   pixelHeight = std::max(1, pixelHeight);
@@ -101,6 +119,7 @@ BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int
 }
 
 void ImageStore::clear() {
+  sizes_.clear();
   lru_.clear();
   index_.clear();
   bytes_ = 0;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -42,6 +43,9 @@ class ImageStore {
   [[nodiscard]] BitmapRef get(const std::filesystem::path& file, int pixelWidth, int pixelHeight);
   // The picture as stored in its file.
   [[nodiscard]] BitmapRef original(const std::filesystem::path& file);
+  // The picture's size in pixels, from its file's header where it can, so that asking
+  // costs no decoding; nothing if unreadable.
+  [[nodiscard]] std::optional<std::pair<int, int>> pixelSize(const std::filesystem::path& file);
 
   [[nodiscard]] std::size_t cachedBytes() const { return bytes_; }
   void clear();
@@ -63,6 +67,8 @@ class ImageStore {
   std::size_t bytes_ = 0;
   std::list<std::pair<Key, BitmapRef>> lru_;  // most recent first
   std::map<Key, std::list<std::pair<Key, BitmapRef>>::iterator> index_;
+  // Sizes already read, by file and stamp: a few bytes each.
+  std::map<std::pair<std::string, std::int64_t>, std::pair<int, int>> sizes_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -307,19 +308,32 @@ void Window::run() {
   const Millis frame = engine.frameLength();
   Millis next = engine.clock().now();
   SDL_StartTextInput();
+  // Between frames the loop sleeps in the wait for events, and wakes for the next
+  // frame or the next event: a still screen costs one look at the events a frame.
+  // A wait that ran out has just found no events, so the frame follows at once; a
+  // frame due with no wait before it, as when the game runs late, looks first.
+  bool looked = false;
+  SDL_Event ev;
   while (!engine.exitRequested()) {
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
     const Millis now = engine.clock().now();
-    if (now >= next) {
-      engine.step();
-      next += frame;
-      // After a stall, catch up a little, not all at once.
-      if (now - next > frame * 5) next = now + frame;
-      impl_->draw();
+    if (now < next) {
+      const auto wait = static_cast<int>(std::ceil((next - now).count()));
+      looked = SDL_WaitEventTimeout(&ev, wait) == 0;
+      if (!looked) {
+        impl_->handle(ev, *this);
+        while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
+      }
+      continue;
     }
-    const auto wait = static_cast<int>(std::max(0.0, (next - engine.clock().now()).count()));
-    if (wait > 0 && SDL_WaitEventTimeout(&ev, wait)) impl_->handle(ev, *this);
+    if (!looked) {
+      while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
+    }
+    looked = false;
+    engine.step();
+    next += frame;
+    // After a stall, catch up a little, not all at once.
+    if (now - next > frame * 5) next = now + frame;
+    impl_->draw();
   }
   SDL_StopTextInput();
 }
