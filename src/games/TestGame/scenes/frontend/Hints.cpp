@@ -10,7 +10,6 @@
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Screen.h"
-#include "platform/display/Shapes.h"
 #include "platform/display/Text.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
@@ -148,24 +147,8 @@ class Hints final : public FrontEndScreen {
     listening_.push_back(
         events.listen<HintBoxClosedEvent>([this](const HintBoxClosedEvent& e) { hintBoxClosed(e.index); }));
 
-    scroll_ = std::make_shared<platform::ScrollView>(
-        tandril().engine(), platform::ScrollViewOptions{.left = 0,
-                                                        .top = 0,
-                                                        .width = platform::Screen::contentWidth,
-                                                        .height = platform::Screen::contentHeight,
-                                                        .listener = [this](const platform::ScrollEvent& e) {
-                                                          if (e.phase == platform::ScrollPhase::Moved)
-                                                            setScrolled(true);
-                                                          if (e.phase == platform::ScrollPhase::Released)
-                                                            setScrolled(false);
-                                                        }});
-    scene().getVisual().insert(scroll_);
-    auto plate =
-        display.newRect(platform::Screen::contentWidth, platform::Screen::contentHeight, &scroll_->content());
-    plate->x = platform::Screen::contentWidth / 2;
-    plate->y = platform::Screen::contentHeight / 2;
-    plate->setFillColor(platform::Color::bytes(255, 255, 255));
-    plate->alpha = 0.01;
+    scroll_ = newScrollingList(tandril().engine(), scene().getVisual(), platform::Screen::contentHeight,
+                               [this](bool dragged) { setScrolled(dragged); });
     heading_ = display.newImage(dataFile(std::string(folder) + "text.png"), 144, 47, group_.get());
     heading_->x = platform::Screen::contentWidth / 2;
     heading_->y = 47.0 / 2 + 5;
