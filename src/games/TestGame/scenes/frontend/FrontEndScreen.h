@@ -46,8 +46,6 @@ class FrontEndScreen : public tandril::SceneCode {
   void load(const tandril::Value& param) override;
 
  protected:
-  [[nodiscard]] tandril::Tandril& tandril() const { return scene().tandril(); }
-  [[nodiscard]] tandril::Callbacks& callbacks() const { return tandril().callbacks(); }
   [[nodiscard]] FrontEndSwitches& switches() const { return *switches_; }
   [[nodiscard]] tandril::SceneElement* element(const std::string& name) const {
     return scene().getElement(name);

@@ -105,8 +105,6 @@ class SceneJump final : public tandril::SceneCode {
   }
 
  private:
-  [[nodiscard]] tandril::Tandril& tandril() const { return scene().tandril(); }
-  [[nodiscard]] tandril::Callbacks& callbacks() const { return tandril().callbacks(); }
   [[nodiscard]] std::filesystem::path dataFile(const std::string& name) const {
     const std::string game = callbacks().Game_GetDataDirectory().value_or("");
     return tandril().services().directories.path(game + "/" + folder + name, platform::Directory::Resources);
