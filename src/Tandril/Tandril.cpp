@@ -563,17 +563,7 @@ platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element,
                                             const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   std::vector<platform::TweenField> moves;
-  if (element) {
-    auto add = [&](const std::optional<double>& to, double& field) {
-      if (to) moves.push_back({&field, *to});
-    };
-    add(fields.x, element->x);
-    add(fields.y, element->y);
-    add(fields.alpha, element->alpha);
-    add(fields.rotation, element->rotation);
-    add(fields.xScale, element->xScale);
-    add(fields.yScale, element->yScale);
-  }
+  if (element) platform::addPlaceFields(fields, *element, moves);
   platform::TweenHandle h = engine().tweens().toFields(element, std::move(moves), std::move(options));
   if (owned == Owned::Yes && current_) current_->addTransition(h);
   return h;
