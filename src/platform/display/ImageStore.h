@@ -43,7 +43,6 @@ class ImageStore {
   // The picture as stored in its file.
   [[nodiscard]] BitmapRef original(const std::filesystem::path& file);
 
-  [[nodiscard]] std::size_t cachedBytes() const { return bytes_; }
   void clear();
 
  private:

@@ -104,11 +104,7 @@ class HintBox {
   void shuffleDown() { group_->y += openShift; }
   void shuffleUp() { group_->y -= openShift; }
 
-  [[nodiscard]] int place() const { return place_; }
   [[nodiscard]] int index() const { return index_; }
-  [[nodiscard]] bool isOpen() const { return isOpen_; }
-  [[nodiscard]] bool isCompleted() const { return isCompleted_; }
-  [[nodiscard]] platform::Group& group() const { return *group_; }
   bool isBeingScrolled = false;
 
  private:
@@ -116,13 +112,13 @@ class HintBox {
   void setTitle(const std::string& key);
 
   Hints& screen_;
-  int index_, place_;
+  int index_;
   std::string name_;
   platform::GroupRef group_;
   std::shared_ptr<platform::Picture> bar_, completedBar_, textBox_;
   std::shared_ptr<platform::Text> title_, text_;
   std::vector<platform::Subscription> touches_;
-  bool held_ = false, isOpen_ = false, isCompleted_ = false;
+  bool held_ = false, isOpen_ = false;
 };
 
 class Hints final : public FrontEndScreen {
@@ -223,7 +219,6 @@ class Hints final : public FrontEndScreen {
 HintBox::HintBox(Hints& screen, const HintRecord& record, int place, platform::Group& parent)
     : screen_(screen),
       index_(record.index),
-      place_(place),
       name_(record.name.empty() ? std::to_string(place) : record.name) {
   auto& display = screen.display();
   group_ = display.newGroup(&parent);
@@ -298,7 +293,6 @@ void HintBox::close(bool silent) {
 void HintBox::markAsCompleted() {
   bar_->isVisible = false;
   completedBar_->isVisible = true;
-  isCompleted_ = true;
   completedBar_->toFront();
   title_->toFront();
 }
