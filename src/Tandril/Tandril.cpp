@@ -72,10 +72,7 @@ Tandril::~Tandril() {
 
 void Tandril::registerScene(const std::string& key, const SceneRow& row) {
   SceneEntry entry{row.code, row.layout, {}, row.name.value_or(key)};
-  const std::string dir = getCurrentGameDirectory().value_or("");
-  const auto file = services_.directories.path(dir.empty() ? row.layout : dir + "/" + row.layout,
-                                               platform::Directory::Resources);
-  if (const auto text = platform::readFile(file)) {
+  if (const auto text = platform::readFile(gameFile(row.layout))) {
     try {
       entry.layout = Value::fromJson(nlohmann::json::parse(*text));
     } catch (const nlohmann::json::exception& e) {
@@ -120,6 +117,11 @@ void Tandril::loadBuildData() {
 std::optional<std::string> Tandril::getCurrentGameDirectory(std::optional<char> separator) const {
   if (!game_) return std::nullopt;
   return game_->getDataDirectory(separator);
+}
+
+std::filesystem::path Tandril::gameFile(const std::string& path) const {
+  const std::string dir = getCurrentGameDirectory().value_or("");
+  return services_.directories.path(dir.empty() ? path : dir + "/" + path, platform::Directory::Resources);
 }
 
 void Tandril::saveCurrentGame() {

@@ -34,9 +34,7 @@ std::filesystem::path FrontEndScreen::temporary(std::string_view file) const {
 }
 
 std::filesystem::path FrontEndScreen::dataFile(std::string_view path) const {
-  const std::string folder = callbacks().Game_GetDataDirectory().value_or("");
-  return tandril().services().directories.path(
-      folder.empty() ? std::string(path) : folder + "/" + std::string(path), platform::Directory::Resources);
+  return tandril().gameFile(std::string(path));
 }
 
 void FrontEndScreen::prepareBackButton() {

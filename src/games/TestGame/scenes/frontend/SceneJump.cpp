@@ -106,8 +106,7 @@ class SceneJump final : public tandril::SceneCode {
 
  private:
   [[nodiscard]] std::filesystem::path dataFile(const std::string& name) const {
-    const std::string game = callbacks().Game_GetDataDirectory().value_or("");
-    return tandril().services().directories.path(game + "/" + folder + name, platform::Directory::Resources);
+    return tandril().gameFile(folder + name);
   }
 
   void createSceneButton(int row) {

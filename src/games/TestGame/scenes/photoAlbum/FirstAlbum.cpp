@@ -50,11 +50,7 @@ FirstAlbum::FirstAlbum(tandril::Scene& scene, Edition edition) : SceneCode(scene
 
 FirstAlbum::~FirstAlbum() = default;
 
-std::filesystem::path FirstAlbum::dataFile(const std::string& name) const {
-  tandril::GameInterface* game = tandril().getCurrentGame();
-  return tandril().services().directories.path((game ? game->getDataDirectory() + "/" : "") + name,
-                                               platform::Directory::Resources);
-}
+std::filesystem::path FirstAlbum::dataFile(const std::string& name) const { return tandril().gameFile(name); }
 
 bool FirstAlbum::tutorialRuns() const {
   return callbacks().Game_GetFlag("ep1_CameraTutorial_Active").truthy();

@@ -73,11 +73,7 @@ std::filesystem::path PhotoAlbum::documents(const std::string& name) const {
   return tandril().services().directories.path(name, platform::Directory::Documents);
 }
 
-std::filesystem::path PhotoAlbum::dataFile(const std::string& name) const {
-  tandril::GameInterface* game = tandril().getCurrentGame();
-  const std::string folder = game ? game->getDataDirectory() + "/" : std::string();
-  return tandril().services().directories.path(folder + name, platform::Directory::Resources);
-}
+std::filesystem::path PhotoAlbum::dataFile(const std::string& name) const { return tandril().gameFile(name); }
 
 std::shared_ptr<platform::Picture> PhotoAlbum::picture(const std::string& name, platform::Group* parent,
                                                        std::optional<platform::Point> size) const {
