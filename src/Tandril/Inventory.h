@@ -104,10 +104,8 @@ class Inventory final : public InventoryInterface {
   [[nodiscard]] ItemRef getCurrentlySelectedItem() const override { return selected_; }
   // Remembered until a caller replaces or clears it; showing does not clear it.
   void setItemToSelectOnNextShow(ItemRef item) override { nextToSelect_ = std::move(item); }
-  [[nodiscard]] const ItemRef& getItemToSelectOnNextShow() const { return nextToSelect_; }
 
   [[nodiscard]] InventoryView_Small* getCurrentView() const { return view_.get(); }
-  [[nodiscard]] std::optional<ViewMode> getCurrentViewType() const { return viewType_; }
   // The table's item, held or not.
   [[nodiscard]] ItemRef getItemData(const std::string& id) const override;
   [[nodiscard]] const ViewData* getViewData(const std::string& name) const;

@@ -22,8 +22,7 @@ Scene::Scene(Tandril& tandril, const Value& layout, std::optional<std::string> c
   Callbacks& callbacks = tandril_.callbacks();
   if (code) {
     const std::string prefix = tandril_.getCurrentGameDirectory('.').value_or("");
-    codeFile_ = prefix.empty() ? *code : prefix + "." + *code;
-    tandril_.setPreviousSceneCodeFile(codeFile_);
+    tandril_.setPreviousSceneCodeFile(prefix.empty() ? *code : prefix + "." + *code);
     if (const SceneCodeFactory* factory = tandril_.codeRegistry().find(*code, objectName)) {
       code_ = (*factory)(*this);
     } else {

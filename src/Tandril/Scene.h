@@ -79,7 +79,6 @@ class Scene {
   [[nodiscard]] Code* codeAs() const {
     return dynamic_cast<Code*>(code_.get());
   }
-  [[nodiscard]] const std::optional<std::string>& codeFile() const { return codeFile_; }
   [[nodiscard]] Tandril& tandril() const { return tandril_; }
 
   bool key(const platform::KeyEvent& e);
@@ -146,7 +145,6 @@ class Scene {
   bool isModal_;
   bool androidButtonsDisabled_ = false;
   std::optional<std::string> name_;
-  std::optional<std::string> codeFile_;
   std::optional<std::vector<platform::TimerHandle>> timers_ = std::vector<platform::TimerHandle>{};
   std::optional<std::vector<platform::TweenHandle>> transitions_ = std::vector<platform::TweenHandle>{};
   std::unique_ptr<SceneCode> code_;

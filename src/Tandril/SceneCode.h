@@ -72,6 +72,9 @@ class SceneCode {
   virtual void cleanUp() {}
 
   [[nodiscard]] Scene& scene() const { return scene_; }
+  // The framework the scene belongs to, and its calls.
+  [[nodiscard]] Tandril& tandril() const;
+  [[nodiscard]] Callbacks& callbacks() const;
 
  private:
   Scene& scene_;

@@ -73,10 +73,7 @@ Tandril::~Tandril() {
 
 void Tandril::registerScene(const std::string& key, const SceneRow& row) {
   SceneEntry entry{row.code, row.layout, {}, row.name.value_or(key)};
-  const std::string dir = getCurrentGameDirectory().value_or("");
-  const auto file = services_.directories.path(dir.empty() ? row.layout : dir + "/" + row.layout,
-                                               platform::Directory::Resources);
-  if (const auto text = platform::readFile(file)) {
+  if (const auto text = platform::readFile(gameFile(row.layout))) {
     try {
       entry.layout = Value::fromJson(nlohmann::json::parse(*text));
     } catch (const nlohmann::json::exception& e) {
@@ -121,6 +118,11 @@ void Tandril::loadBuildData() {
 std::optional<std::string> Tandril::getCurrentGameDirectory(std::optional<char> separator) const {
   if (!game_) return std::nullopt;
   return game_->getDataDirectory(separator);
+}
+
+std::filesystem::path Tandril::gameFile(const std::string& path) const {
+  const std::string dir = getCurrentGameDirectory().value_or("");
+  return services_.directories.path(dir.empty() ? path : dir + "/" + path, platform::Directory::Resources);
 }
 
 void Tandril::saveCurrentGame() {
@@ -568,17 +570,7 @@ platform::TweenHandle Tandril::transitionTo(const SceneElementRef& element,
                                             const platform::DisplayTween& fields,
                                             platform::TweenOptions options, Owned owned) {
   std::vector<platform::TweenField> moves;
-  if (element) {
-    auto add = [&](const std::optional<double>& to, double& field) {
-      if (to) moves.push_back({&field, *to});
-    };
-    add(fields.x, element->x);
-    add(fields.y, element->y);
-    add(fields.alpha, element->alpha);
-    add(fields.rotation, element->rotation);
-    add(fields.xScale, element->xScale);
-    add(fields.yScale, element->yScale);
-  }
+  if (element) platform::addPlaceFields(fields, *element, moves);
   platform::TweenHandle h = engine().tweens().toFields(element, std::move(moves), std::move(options));
   if (owned == Owned::Yes && current_) current_->addTransition(h);
   return h;

@@ -9,6 +9,7 @@
 // looked up as a localisation key.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -115,6 +116,9 @@ class Tandril {
   [[nodiscard]] GameInterface* getCurrentGame() const { return game_.get(); }
   [[nodiscard]] std::optional<std::string> getCurrentGameDirectory(
       std::optional<char> separator = std::nullopt) const;
+  // A file of the current game's data folder ("scenes/hud/layout.dat"), or of the
+  // data folder itself while no game runs.
+  [[nodiscard]] std::filesystem::path gameFile(const std::string& path) const;
   void saveCurrentGame();
   // The input lock: open while the flag Global_CurrentScreenIsActive is true.
   [[nodiscard]] bool inputOpen() const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/Text.h"
 #include "platform/widgets/TextField.h"
 
@@ -93,6 +94,16 @@ std::shared_ptr<const platform::Bitmap> GameRig::shot() {
   // A picture of its own: the renderer draws the next frame over its output.
   const auto& out = renderer.outputRef();
   return out->scaled(out->width(), out->height());
+}
+
+platform::Color GameRig::pixel(platform::Point p) {
+  const auto picture = shot();
+  const auto& screen = engine().display().screen();
+  // The shot may be drawn at another size than the device's.
+  const double sx = screen.deviceScale() * picture->width() / screen.pixelWidth;
+  const double sy = screen.deviceScale() * picture->height() / screen.pixelHeight;
+  return picture->pixel(static_cast<int>((p.x - screen.originX()) * sx),
+                        static_cast<int>((p.y - screen.originY()) * sy));
 }
 
 std::vector<std::string> GameRig::visibleTexts() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Application.h"
+#include "platform/display/Geometry.h"
 #include "platform/time/Clock.h"
 
 namespace harness {
@@ -51,6 +52,8 @@ class GameRig {
 
   // The screen as drawn now, at the picture size asked for (by default the device's).
   std::shared_ptr<const platform::Bitmap> shot();
+  // The colour drawn now at a point of the content area.
+  [[nodiscard]] platform::Color pixel(platform::Point p);
   // Every text now visible on screen, front to back order not promised.
   [[nodiscard]] std::vector<std::string> visibleTexts();
   // The centre of the visible text field, if there is one.

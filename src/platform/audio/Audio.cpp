@@ -447,9 +447,6 @@ void Audio::setMinVolume(int channel, double volume) {
 double Audio::maxVolume(int channel) const {
   return Impl::inRange(channel) ? impl_->channels[channel].high : 1;
 }
-double Audio::minVolume(int channel) const {
-  return Impl::inRange(channel) ? impl_->channels[channel].low : 0;
-}
 
 int Audio::reserveChannels(int count) {
   impl_->reserved = std::clamp(count, 0, channelCount);

@@ -117,7 +117,6 @@ class Audio {
   void setMaxVolume(int channel, double volume);
   void setMinVolume(int channel, double volume);
   [[nodiscard]] double maxVolume(int channel) const;
-  [[nodiscard]] double minVolume(int channel) const;
 
   // Channels 1 to n are skipped when a channel is picked; answers the count in force.
   int reserveChannels(int count);

@@ -47,7 +47,6 @@ class ImageStore {
   // costs no decoding; nothing if unreadable.
   [[nodiscard]] std::optional<std::pair<int, int>> pixelSize(const std::filesystem::path& file);
 
-  [[nodiscard]] std::size_t cachedBytes() const { return bytes_; }
   void clear();
 
  private:

@@ -28,8 +28,6 @@ class Shape : public DisplayObject {
       changed();
     }
   }
-  [[nodiscard]] Color fillColor() const { return fill_; }
-  [[nodiscard]] double strokeWidth() const { return strokeWidth_; }
 
  protected:
   void fillAndStroke(Painter& p, double alpha) const;

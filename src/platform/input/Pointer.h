@@ -23,7 +23,6 @@ class PointerInput {
   void release(Point p, std::optional<std::int64_t> finger = std::nullopt);
   void cancelAll();
 
-  [[nodiscard]] bool mouseDown() const { return mouse_.has_value(); }
   // Where the last touch went: for the widgets' wheel and the driver.
   [[nodiscard]] Point lastPoint() const { return last_; }
 

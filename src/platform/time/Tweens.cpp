@@ -91,20 +91,12 @@ TweenHandle Tweens::toFields(std::weak_ptr<void> owner, std::vector<TweenField> 
 TweenHandle Tweens::to(const DisplayRef& object, const DisplayTween& f, TweenOptions options) {
   if (!object) return {};
   std::vector<TweenField> fields;
-  const auto add = [&](const std::optional<double>& v, double& field) {
-    if (v) fields.push_back({&field, *v});
-  };
-  add(f.x, object->x);
-  add(f.y, object->y);
-  add(f.alpha, object->alpha);
-  add(f.rotation, object->rotation);
-  add(f.xScale, object->xScale);
-  add(f.yScale, object->yScale);
+  addPlaceFields(f, *object, fields);
   if (object->isGroup()) {
     auto& g = static_cast<Group&>(*object);
-    add(f.maskX, g.maskX);
-    add(f.maskY, g.maskY);
-    add(f.maskRotation, g.maskRotation);
+    if (f.maskX) fields.push_back({&g.maskX, *f.maskX});
+    if (f.maskY) fields.push_back({&g.maskY, *f.maskY});
+    if (f.maskRotation) fields.push_back({&g.maskRotation, *f.maskRotation});
   }
   return toFields(std::weak_ptr<void>(object), std::move(fields), std::move(options));
 }

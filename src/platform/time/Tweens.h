@@ -52,6 +52,21 @@ struct DisplayTween {
   std::optional<double> x, y, alpha, rotation, xScale, yScale, maskX, maskY, maskRotation;
 };
 
+// The place, alpha, rotation and scale that `fields` sets, each paired with the
+// member of `object` it moves: for a display object, or anything placed as one.
+template <class Object>
+void addPlaceFields(const DisplayTween& fields, Object& object, std::vector<TweenField>& into) {
+  const auto add = [&](const std::optional<double>& to, double& field) {
+    if (to) into.push_back({&field, *to});
+  };
+  add(fields.x, object.x);
+  add(fields.y, object.y);
+  add(fields.alpha, object.alpha);
+  add(fields.rotation, object.rotation);
+  add(fields.xScale, object.xScale);
+  add(fields.yScale, object.yScale);
+}
+
 class Tweens {
  public:
   explicit Tweens(const Clock& clock) : clock_(clock) {}

@@ -64,7 +64,6 @@ class ScrollView final : public Group {
   [[nodiscard]] Point maxOffset() const;
 
   void setScrollHeight(std::optional<double> height) { options_.scrollHeight = height; }
-  void setScrollWidth(std::optional<double> width) { options_.scrollWidth = width; }
   void setListener(std::function<void(const ScrollEvent&)> listener) {
     options_.listener = std::move(listener);
   }

@@ -22,19 +22,9 @@ TextButton::TextButton(Engine& engine, TextButtonOptions options)
   touches_ = onTouch([this](const TouchEvent& e) { return touched(e); });
 }
 
-void TextButton::setLabel(std::string label) {
-  text_->setText(std::move(label));
-  fitHitArea();
-}
-
 void TextButton::fitHitArea() {
   hit_->setSize(std::max(options_.hitWidth, text_->width() + 2 * margin),
                 std::max(options_.hitHeight, text_->height() + 2 * margin));
-}
-
-void TextButton::setEnabled(bool enabled) {
-  options_.isEnabled = enabled;
-  if (!enabled) letGo();
 }
 
 void TextButton::show(bool pressed) {

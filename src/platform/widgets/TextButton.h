@@ -36,10 +36,7 @@ class TextButton final : public Group {
   // Made by Widgets::newTextButton.
   TextButton(Engine& engine, TextButtonOptions options);
 
-  void setLabel(std::string label);
   [[nodiscard]] const std::string& label() const { return text_->text(); }
-  // A disabled button lets touches through and lets go of one it holds.
-  void setEnabled(bool enabled);
   [[nodiscard]] bool isEnabled() const { return options_.isEnabled; }
   [[nodiscard]] bool isPressed() const { return pressed_; }
   [[nodiscard]] Color labelColor() const { return text_->color(); }

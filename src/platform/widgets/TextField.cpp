@@ -106,23 +106,6 @@ void TextField::setText(std::string text) {
   refresh();
 }
 
-void TextField::setHint(std::string hint) {
-  options_.hint = std::move(hint);
-  refresh();
-}
-
-void TextField::setSecure(bool secure) {
-  options_.isSecure = secure;
-  refresh();
-}
-
-void TextField::setInputType(InputType type) { options_.inputType = type; }
-
-void TextField::setTextColor(Color color) {
-  options_.textColor = color;
-  refresh();
-}
-
 void TextField::refresh() {
   const bool empty = text_.empty();
   std::string shown;

@@ -58,10 +58,6 @@ class TextField final : public Group {
 
   [[nodiscard]] const std::string& text() const { return text_; }
   void setText(std::string text);
-  void setHint(std::string hint);
-  void setSecure(bool secure);
-  void setInputType(InputType type);
-  void setTextColor(Color color);
   void setListener(std::function<void(const TextFieldEvent&)> listener) {
     options_.listener = std::move(listener);
   }

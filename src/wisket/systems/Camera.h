@@ -134,7 +134,6 @@ class Camera final : public Driven, public std::enable_shared_from_this<Camera> 
   [[nodiscard]] double getTrackingAccuracy() const { return trackingAccuracy_; }
   // Called once, when the target is first within the tracking accuracy.
   void setTargetListener(std::function<void()> call) { targetListener_ = std::move(call); }
-  [[nodiscard]] bool hasTargetListener() const { return static_cast<bool>(targetListener_); }
   [[nodiscard]] std::optional<double> getDistanceToTarget() const;
   void trackTo(double px, double py, std::function<void()> listener = {});
   void snapTo(double px, double py, bool keepTarget = false);

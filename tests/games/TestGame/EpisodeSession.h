@@ -123,12 +123,27 @@ struct Session {
   // Picks the item and touches the element with it.
   bool use(const std::string& item, const std::string& name) { return select(item) && touch(name); }
 
-  // From the splash through the title to the menu's New Game.
-  void newGame() {
+  // From the splash through the title to the main menu.
+  void toMenu() {
     wait(3000);
     run("tap 240 160");
     wait(2000);
+    ASSERT_EQ(scene(), "FrontEnd_MainMenu");
+  }
+
+  // From the splash through the title to the menu's New Game.
+  void newGame() {
+    toMenu();
     ASSERT_TRUE(touch("startButton"));
+    wait(1500);
+  }
+
+  // Closes the game, starts it again and goes through the title to the menu's
+  // Continue: the screen the save holds.
+  void continueGame() {
+    reopen();
+    toMenu();
+    ASSERT_TRUE(touch("continueButton"));
     wait(1500);
   }
 

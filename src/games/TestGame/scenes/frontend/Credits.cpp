@@ -40,9 +40,6 @@ class Credits final : public FrontEndScreen {
   // The scene's timers and tweens have gone with it; the picture goes here.
   void cleanUp() override { removeComingSoon(); }
 
-  // Where the roll stands: for the tests and the driver's pictures.
-  [[nodiscard]] double rollY() const { return group_ ? group_->y : 0; }
-
  private:
   // Elements move inside the group: an element's own update sets its position in
   // its parent, so the lines keep their layout places and the group carries them.

@@ -1,7 +1,11 @@
 #include "games/TestGame/scenes/frontend/FrontEndScreen.h"
 
 #include "platform/Engine.h"
+#include "platform/display/Display.h"
+#include "platform/display/Screen.h"
+#include "platform/display/Shapes.h"
 #include "platform/files/Directories.h"
+#include "platform/widgets/ScrollView.h"
 
 namespace brimvale {
 
@@ -30,9 +34,7 @@ std::filesystem::path FrontEndScreen::temporary(std::string_view file) const {
 }
 
 std::filesystem::path FrontEndScreen::dataFile(std::string_view path) const {
-  const std::string folder = callbacks().Game_GetDataDirectory().value_or("");
-  return tandril().services().directories.path(
-      folder.empty() ? std::string(path) : folder + "/" + std::string(path), platform::Directory::Resources);
+  return tandril().gameFile(std::string(path));
 }
 
 void FrontEndScreen::prepareBackButton() {
@@ -91,5 +93,26 @@ void FrontEndScreen::randomFade(const tandril::SceneElementRef& target, double t
 }
 
 Millis FrontEndScreen::randomSpan() const { return Millis{tandril().engine().random().range(500, 1500)}; }
+
+std::shared_ptr<platform::ScrollView> newScrollingList(platform::Engine& engine, platform::Group& parent,
+                                                       double height, std::function<void(bool)> dragged) {
+  auto scroll = std::make_shared<platform::ScrollView>(
+      engine,
+      platform::ScrollViewOptions{.left = 0,
+                                  .top = 0,
+                                  .width = platform::Screen::contentWidth,
+                                  .height = platform::Screen::contentHeight,
+                                  .listener = [dragged = std::move(dragged)](const platform::ScrollEvent& e) {
+                                    if (e.phase == platform::ScrollPhase::Moved) dragged(true);
+                                    if (e.phase == platform::ScrollPhase::Released) dragged(false);
+                                  }});
+  parent.insert(scroll);
+  auto plate = engine.display().newRect(platform::Screen::contentWidth, height, &scroll->content());
+  plate->x = platform::Screen::contentWidth / 2;
+  plate->y = height / 2;
+  plate->setFillColor(platform::Color::bytes(255, 255, 255));
+  plate->alpha = 0.01;
+  return scroll;
+}
 
 }  // namespace brimvale

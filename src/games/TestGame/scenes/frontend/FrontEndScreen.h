@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,12 @@
 #include "Tandril/SceneCode.h"
 #include "Tandril/SceneElement.h"
 #include "Tandril/Tandril.h"
+
+namespace platform {
+class Engine;
+class Group;
+class ScrollView;
+}  // namespace platform
 
 namespace brimvale {
 
@@ -39,8 +46,6 @@ class FrontEndScreen : public tandril::SceneCode {
   void load(const tandril::Value& param) override;
 
  protected:
-  [[nodiscard]] tandril::Tandril& tandril() const { return scene().tandril(); }
-  [[nodiscard]] tandril::Callbacks& callbacks() const { return tandril().callbacks(); }
   [[nodiscard]] FrontEndSwitches& switches() const { return *switches_; }
   [[nodiscard]] tandril::SceneElement* element(const std::string& name) const {
     return scene().getElement(name);
@@ -79,6 +84,13 @@ class FrontEndScreen : public tandril::SceneCode {
   SwitchesRef switches_;
   bool backHeld_ = false;
 };
+
+// The list of the screens that scroll over the whole screen, put into `parent`:
+// `dragged` hears true when a drag moves it and false when the drag lets go, so
+// that a touch that scrolled presses nothing; a nearly clear plate as high as
+// `height` catches a drag anywhere on the list, between its rows too.
+std::shared_ptr<platform::ScrollView> newScrollingList(platform::Engine& engine, platform::Group& parent,
+                                                       double height, std::function<void(bool)> dragged);
 
 void registerSplash(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);
 void registerAppGratis(tandril::SceneCodeRegistry& registry, const SwitchesRef& switches);

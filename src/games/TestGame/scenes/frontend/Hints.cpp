@@ -10,7 +10,6 @@
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Screen.h"
-#include "platform/display/Shapes.h"
 #include "platform/display/Text.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
@@ -105,11 +104,7 @@ class HintBox {
   void shuffleDown() { group_->y += openShift; }
   void shuffleUp() { group_->y -= openShift; }
 
-  [[nodiscard]] int place() const { return place_; }
   [[nodiscard]] int index() const { return index_; }
-  [[nodiscard]] bool isOpen() const { return isOpen_; }
-  [[nodiscard]] bool isCompleted() const { return isCompleted_; }
-  [[nodiscard]] platform::Group& group() const { return *group_; }
   bool isBeingScrolled = false;
 
  private:
@@ -117,13 +112,13 @@ class HintBox {
   void setTitle(const std::string& key);
 
   Hints& screen_;
-  int index_, place_;
+  int index_;
   std::string name_;
   platform::GroupRef group_;
   std::shared_ptr<platform::Picture> bar_, completedBar_, textBox_;
   std::shared_ptr<platform::Text> title_, text_;
   std::vector<platform::Subscription> touches_;
-  bool held_ = false, isOpen_ = false, isCompleted_ = false;
+  bool held_ = false, isOpen_ = false;
 };
 
 class Hints final : public FrontEndScreen {
@@ -148,24 +143,8 @@ class Hints final : public FrontEndScreen {
     listening_.push_back(
         events.listen<HintBoxClosedEvent>([this](const HintBoxClosedEvent& e) { hintBoxClosed(e.index); }));
 
-    scroll_ = std::make_shared<platform::ScrollView>(
-        tandril().engine(), platform::ScrollViewOptions{.left = 0,
-                                                        .top = 0,
-                                                        .width = platform::Screen::contentWidth,
-                                                        .height = platform::Screen::contentHeight,
-                                                        .listener = [this](const platform::ScrollEvent& e) {
-                                                          if (e.phase == platform::ScrollPhase::Moved)
-                                                            setScrolled(true);
-                                                          if (e.phase == platform::ScrollPhase::Released)
-                                                            setScrolled(false);
-                                                        }});
-    scene().getVisual().insert(scroll_);
-    auto plate =
-        display.newRect(platform::Screen::contentWidth, platform::Screen::contentHeight, &scroll_->content());
-    plate->x = platform::Screen::contentWidth / 2;
-    plate->y = platform::Screen::contentHeight / 2;
-    plate->setFillColor(platform::Color::bytes(255, 255, 255));
-    plate->alpha = 0.01;
+    scroll_ = newScrollingList(tandril().engine(), scene().getVisual(), platform::Screen::contentHeight,
+                               [this](bool dragged) { setScrolled(dragged); });
     heading_ = display.newImage(dataFile(std::string(folder) + "text.png"), 144, 47, group_.get());
     heading_->x = platform::Screen::contentWidth / 2;
     heading_->y = 47.0 / 2 + 5;
@@ -240,7 +219,6 @@ class Hints final : public FrontEndScreen {
 HintBox::HintBox(Hints& screen, const HintRecord& record, int place, platform::Group& parent)
     : screen_(screen),
       index_(record.index),
-      place_(place),
       name_(record.name.empty() ? std::to_string(place) : record.name) {
   auto& display = screen.display();
   group_ = display.newGroup(&parent);
@@ -315,7 +293,6 @@ void HintBox::close(bool silent) {
 void HintBox::markAsCompleted() {
   bar_->isVisible = false;
   completedBar_->isVisible = true;
-  isCompleted_ = true;
   completedBar_->toFront();
   title_->toFront();
 }

@@ -59,9 +59,7 @@ class Slider {
   Slider& operator=(const Slider&) = delete;
   ~Slider() { cleanUp(); }
 
-  [[nodiscard]] double getValue() const { return value_; }
   void setValue(double value) { value_ = value; }
-  [[nodiscard]] platform::Group& group() const { return *group_; }
 
   void cleanUp() {
     touches_.clear();

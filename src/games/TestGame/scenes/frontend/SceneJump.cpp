@@ -7,7 +7,6 @@
 #include "platform/display/Display.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Screen.h"
-#include "platform/display/Shapes.h"
 #include "platform/display/Text.h"
 #include "platform/widgets/ScrollView.h"
 
@@ -70,24 +69,8 @@ class SceneJump final : public tandril::SceneCode {
 
     list_ = display.newGroup();
     for (std::size_t i = 0; i < rooms.size(); ++i) createSceneButton(static_cast<int>(i) + 1);
-    scroll_ = std::make_shared<platform::ScrollView>(
-        tandril().engine(), platform::ScrollViewOptions{.left = 0,
-                                                        .top = 0,
-                                                        .width = platform::Screen::contentWidth,
-                                                        .height = platform::Screen::contentHeight,
-                                                        .listener = [this](const platform::ScrollEvent& e) {
-                                                          if (e.phase == platform::ScrollPhase::Moved)
-                                                            scrolling_ = true;
-                                                          if (e.phase == platform::ScrollPhase::Released)
-                                                            scrolling_ = false;
-                                                        }});
-    scene().getVisual().insert(scroll_);
-    auto plate =
-        display.newRect(platform::Screen::contentWidth, list_->contentBounds().bottom, &scroll_->content());
-    plate->x = platform::Screen::contentWidth / 2;
-    plate->y = plate->height() / 2;
-    plate->setFillColor(platform::Color::bytes(255, 255, 255));
-    plate->alpha = 0.01;
+    scroll_ = newScrollingList(tandril().engine(), scene().getVisual(), list_->contentBounds().bottom,
+                               [this](bool dragged) { scrolling_ = dragged; });
     auto heading = display.newImage(dataFile("text.png"), 144, 47, list_.get());
     heading->x = platform::Screen::contentWidth / 2;
     heading->y = 5 + 47.0 / 2;
@@ -122,11 +105,8 @@ class SceneJump final : public tandril::SceneCode {
   }
 
  private:
-  [[nodiscard]] tandril::Tandril& tandril() const { return scene().tandril(); }
-  [[nodiscard]] tandril::Callbacks& callbacks() const { return tandril().callbacks(); }
   [[nodiscard]] std::filesystem::path dataFile(const std::string& name) const {
-    const std::string game = callbacks().Game_GetDataDirectory().value_or("");
-    return tandril().services().directories.path(game + "/" + folder + name, platform::Directory::Resources);
+    return tandril().gameFile(folder + name);
   }
 
   void createSceneButton(int row) {

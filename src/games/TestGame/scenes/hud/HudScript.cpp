@@ -62,7 +62,7 @@ HudScript::HudScript(tandril::Scene& scene, PhotoCapture capture)
       }));
   listening_.push_back(
       events.listen<PictureInPictureModeEnabledEvent>([this](const PictureInPictureModeEnabledEvent& e) {
-        cb().Core_RemoveOverlayScene(albumKey);
+        callbacks().Core_RemoveOverlayScene(albumKey);
         if (!e.photo) return;
         if (tandril::Scene* current = tandril().getCurrentScene()) e.photo->enableForPIP(*current);
         activePIPPhotos_.push_back(e.photo);
@@ -75,13 +75,10 @@ HudScript::~HudScript() {
   for (auto& timer : enableTimers_) timer.cancel();
 }
 
-tandril::Tandril& HudScript::tandril() const { return scene().tandril(); }
-tandril::Callbacks& HudScript::cb() const { return tandril().callbacks(); }
-
-bool HudScript::hasCamera() const { return cb().Game_GetFlag("hasCamera").truthy(); }
+bool HudScript::hasCamera() const { return callbacks().Game_GetFlag("hasCamera").truthy(); }
 
 int HudScript::tutorialStage() const {
-  return static_cast<int>(cb().Game_GetFlag(tutorialStageFlag).asNumber(tutorialFinished));
+  return static_cast<int>(callbacks().Game_GetFlag(tutorialStageFlag).asNumber(tutorialFinished));
 }
 
 bool HudScript::isTall() const { return tandril().isTallNonAndroidDisplay(); }
@@ -103,7 +100,7 @@ bool HudScript::isShown(const std::string& name) const {
 
 void HudScript::load(const tandril::Value&) {
   placeHints();
-  if (cb().Game_GetFlag(tutorialStageFlag).isNil()) cb().Game_SetFlag(tutorialStageFlag, 1);
+  if (callbacks().Game_GetFlag(tutorialStageFlag).isNil()) callbacks().Game_SetFlag(tutorialStageFlag, 1);
   wireButtons();
   setFirstLooks();
   placeButtons();
@@ -165,7 +162,7 @@ void HudScript::wireButtons() {
 
 void HudScript::setFirstLooks() {
   if (SceneElement* inventory = scene().getElement("inventoryButton")) {
-    const bool open = cb().Inventory_IsOpen() == true;
+    const bool open = callbacks().Inventory_IsOpen() == true;
     inventory->showComponent(open ? "inventoryOpenButton" : "inventoryClosedButton");
     inventory->hideComponent(open ? "inventoryClosedButton" : "inventoryOpenButton");
     if (isTall()) inventory->alpha = 0;
@@ -271,11 +268,11 @@ bool HudScript::hide() {
 // Presses ----------------------------------------------------------------------
 
 void HudScript::onBackButtonPress() {
-  cb().Audio_PlaySFX("button6");
+  callbacks().Audio_PlaySFX("button6");
   goToPreviousScreen();
 }
 
-void HudScript::goToPreviousScreen() { cb().Core_PreviousScreen(); }
+void HudScript::goToPreviousScreen() { callbacks().Core_PreviousScreen(); }
 
 void HudScript::onKey(const platform::KeyEvent&) { onBackButtonPress(); }
 
@@ -283,7 +280,7 @@ void HudScript::onHomeButtonPress() {
   const bool held = homeButtonFrames_ && *homeButtonFrames_ > longHomePress;
   homeButtonFrames_.reset();
   if (held) {
-    cb().Core_ChangeScene(firstRoom);
+    callbacks().Core_ChangeScene(firstRoom);
   } else {
     returnHome();
   }
@@ -311,48 +308,49 @@ void HudScript::rest(const std::string& name) {
 
 void HudScript::returnHome() {
   if (tandril::Scene* current = tandril().getCurrentScene()) {
-    cb().Core_TakeScreenshot({.name = "mainMenuBack", .object = current->visualRef()});
+    callbacks().Core_TakeScreenshot({.name = "mainMenuBack", .object = current->visualRef()});
   }
   keys_.reset();
-  cb().Game_Exit();
+  callbacks().Game_Exit();
 }
 
 void HudScript::onSubmitButtonPress() {
-  cb().Audio_PlaySFX("button6");
+  callbacks().Audio_PlaySFX("button6");
   tandril().engine().events().dispatch(SubmitButtonPressedEvent{});
   rest("submitButton");
 }
 
 void HudScript::takePhoto() {
-  if (capture_) capture_(cb(), PhotoNames::Second);
+  if (capture_) capture_(callbacks(), PhotoNames::Second);
   stepTutorial(1);
 }
 
 void HudScript::takePhotoEx() {
-  if (capture_) capture_(cb(), PhotoNames::SecondTwice);
+  if (capture_) capture_(callbacks(), PhotoNames::SecondTwice);
   stepTutorial(1);
 }
 
 void HudScript::toggleInventory() {
-  if (cb().Inventory_IsOpen() == true) {
-    cb().Inventory_Hide(inventoryTime);
+  if (callbacks().Inventory_IsOpen() == true) {
+    callbacks().Inventory_Hide(inventoryTime);
     return;
   }
-  cb().Inventory_Show(isTall() ? tandril::ViewMode::SmallVertical : tandril::ViewMode::Small, inventoryTime);
-  cb().Core_RemoveOverlayScene(albumKey);
+  callbacks().Inventory_Show(isTall() ? tandril::ViewMode::SmallVertical : tandril::ViewMode::Small,
+                             inventoryTime);
+  callbacks().Core_RemoveOverlayScene(albumKey);
   updatePhotoAlbumIcon();
 }
 
 void HudScript::togglePhotoAlbum() {
-  if (cb().Core_IsOverlaySceneLoaded(albumKey)) {
-    cb().Core_RemoveOverlayScene(albumKey);
+  if (callbacks().Core_IsOverlaySceneLoaded(albumKey)) {
+    callbacks().Core_RemoveOverlayScene(albumKey);
     // The first room hides its way back while the album is over it.
     const tandril::Scene* current = tandril().getCurrentScene();
     if (!current || current->getName() != std::optional<std::string>("StartingRoom")) showBackButton();
   } else {
-    cb().Inventory_Hide();
+    callbacks().Inventory_Hide();
     clearPIPPhotos();
-    cb().Core_LoadOverlayScene(albumKey, tandril::OverlayEffect::None, std::nullopt, albumKey, true);
+    callbacks().Core_LoadOverlayScene(albumKey, tandril::OverlayEffect::None, std::nullopt, albumKey, true);
   }
   stepTutorial(2);
   stepTutorial(8);
@@ -369,7 +367,7 @@ void HudScript::updatePhotoAlbumIcon() {
     return c && c->getVisual() && c->getVisual()->isVisible;
   };
   if (!iconShown("photoAlbumOpenButton") && !iconShown("photoAlbumClosedButton")) return;
-  const bool open = cb().Core_IsOverlaySceneLoaded(albumKey);
+  const bool open = callbacks().Core_IsOverlaySceneLoaded(albumKey);
   album->showComponent(open ? "photoAlbumOpenButton" : "photoAlbumClosedButton");
   album->hideComponent(open ? "photoAlbumClosedButton" : "photoAlbumOpenButton");
 }
@@ -377,14 +375,14 @@ void HudScript::updatePhotoAlbumIcon() {
 // The tutorial is finished in play; its steps are reached only below stage 10.
 void HudScript::stepTutorial(int from) {
   if (tutorialStage() != from) return;
-  cb().Game_SetFlag(tutorialStageFlag, from + 1);
+  callbacks().Game_SetFlag(tutorialStageFlag, from + 1);
   hideElement(hint(from));
   showElement(hint(from + 1));
 }
 
 void HudScript::onItemPickup(const tandril::ItemRef& item) {
   if (!item || item->id != cameraItem) return;
-  cb().Game_SetFlag("hasCamera", true);
+  callbacks().Game_SetFlag("hasCamera", true);
   showElement("cameraButton");
   if (tutorialStage() > 1) {
     showElement("photoAlbumButton");
@@ -395,7 +393,7 @@ void HudScript::onItemPickup(const tandril::ItemRef& item) {
 void HudScript::onInventoryItemSelected(const tandril::ItemRef& item, bool) {
   if (!item || item->id != cameraItem) return;
   hideBackButton();
-  cb().Core_LoadOverlayScene(albumKey, tandril::OverlayEffect::None, std::nullopt, albumKey, false);
+  callbacks().Core_LoadOverlayScene(albumKey, tandril::OverlayEffect::None, std::nullopt, albumKey, false);
 }
 
 void HudScript::onSceneChange(const std::string& key) {
@@ -427,10 +425,11 @@ void HudScript::toggleRadio() {
 }
 
 void HudScript::toggleMap() {
-  if (cb().Core_IsOverlaySceneLoaded(mapScene)) {
-    cb().Core_RemoveOverlayScene(mapScene, tandril::OverlayEffect::Crossfade);
+  if (callbacks().Core_IsOverlaySceneLoaded(mapScene)) {
+    callbacks().Core_RemoveOverlayScene(mapScene, tandril::OverlayEffect::Crossfade);
   } else {
-    cb().Core_LoadOverlayScene(mapScene, tandril::OverlayEffect::Crossfade, std::nullopt, std::nullopt, true);
+    callbacks().Core_LoadOverlayScene(mapScene, tandril::OverlayEffect::Crossfade, std::nullopt, std::nullopt,
+                                      true);
   }
 }
 

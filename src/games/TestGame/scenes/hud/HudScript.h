@@ -18,7 +18,6 @@
 
 namespace tandril {
 class Callbacks;
-class Tandril;
 }  // namespace tandril
 
 namespace brimvale {
@@ -93,8 +92,6 @@ class HudScript final : public tandril::SceneCode {
   void onSceneChange(const std::string& key);
   void onKey(const platform::KeyEvent& e);
   void stepTutorial(int from);
-  [[nodiscard]] tandril::Tandril& tandril() const;
-  [[nodiscard]] tandril::Callbacks& cb() const;
   [[nodiscard]] bool hasCamera() const;
   [[nodiscard]] int tutorialStage() const;
   [[nodiscard]] bool isTall() const;

@@ -50,28 +50,23 @@ FirstAlbum::FirstAlbum(tandril::Scene& scene, Edition edition) : SceneCode(scene
 
 FirstAlbum::~FirstAlbum() = default;
 
-tandril::Tandril& FirstAlbum::tandril() const { return scene().tandril(); }
-tandril::Callbacks& FirstAlbum::cb() const { return tandril().callbacks(); }
+std::filesystem::path FirstAlbum::dataFile(const std::string& name) const { return tandril().gameFile(name); }
 
-std::filesystem::path FirstAlbum::dataFile(const std::string& name) const {
-  tandril::GameInterface* game = tandril().getCurrentGame();
-  return tandril().services().directories.path((game ? game->getDataDirectory() + "/" : "") + name,
-                                               platform::Directory::Resources);
+bool FirstAlbum::tutorialRuns() const {
+  return callbacks().Game_GetFlag("ep1_CameraTutorial_Active").truthy();
 }
-
-bool FirstAlbum::tutorialRuns() const { return cb().Game_GetFlag("ep1_CameraTutorial_Active").truthy(); }
 bool FirstAlbum::tutorialAt(int stage) const {
-  return cb().Game_GetFlag("ep1_CameraTutorialStage").asNumber(10) == stage;
+  return callbacks().Game_GetFlag("ep1_CameraTutorialStage").asNumber(10) == stage;
 }
 void FirstAlbum::setStage(int stage, const char* hide, const char* show) {
-  cb().Game_SetFlag("ep1_CameraTutorialStage", stage);
-  if (SceneElement* e = hide ? cb().HUD_GetElement(hide) : nullptr) e->alpha = 0;
-  if (SceneElement* e = show ? cb().HUD_GetElement(show) : nullptr) e->alpha = 1;
+  callbacks().Game_SetFlag("ep1_CameraTutorialStage", stage);
+  if (SceneElement* e = hide ? callbacks().HUD_GetElement(hide) : nullptr) e->alpha = 0;
+  if (SceneElement* e = show ? callbacks().HUD_GetElement(show) : nullptr) e->alpha = 1;
 }
 void FirstAlbum::endTutorial() {
-  cb().Game_SetFlag("ep1_CameraTutorialStage", 10);
-  cb().Game_SetFlag("Global_CurrentScreenIsActive", true);
-  cb().Game_SetFlag("ep1_CameraTutorial_Active", false);
+  callbacks().Game_SetFlag("ep1_CameraTutorialStage", 10);
+  callbacks().Game_SetFlag("Global_CurrentScreenIsActive", true);
+  callbacks().Game_SetFlag("ep1_CameraTutorial_Active", false);
 }
 
 // Opening and closing ------------------------------------------------------------
@@ -79,33 +74,33 @@ void FirstAlbum::endTutorial() {
 void FirstAlbum::load(const tandril::Value&) {
   // Every edition takes the first album's photo class unless the settings name
   // another photo module.
-  photoModule_ = &FirstPhoto::module(cb().System_GetSetting("photoAlbumPhoto"));
+  photoModule_ = &FirstPhoto::module(callbacks().System_GetSetting("photoAlbumPhoto"));
   auto& events = tandril().engine().events();
-  albumDoor::open(cb(), events, scene(), buttons);
+  albumDoor::open(callbacks(), events, scene(), buttons);
   // The camera has put the photo's record into the box before it says so.
   listening_.push_back(events.listen<PhotoTakenEvent>([this](const PhotoTakenEvent&) {
     loadPhotoData();
     refresh();
   }));
   listening_.push_back(events.listen<tandril::SceneChangeEvent>(
-      [this](const tandril::SceneChangeEvent&) { cb().Core_RemoveOverlayScene("PhotoAlbum"); }));
+      [this](const tandril::SceneChangeEvent&) { callbacks().Core_RemoveOverlayScene("PhotoAlbum"); }));
   loadPhotoData();
   refresh();
   events.dispatch(PhotoAlbumOpenedEvent{});
-  if (tutorialRuns()) cb().Game_SetFlag("Global_CurrentScreenIsActive", true);
+  if (tutorialRuns()) callbacks().Game_SetFlag("Global_CurrentScreenIsActive", true);
 }
 
 void FirstAlbum::cleanUp() {
   closePopup();
-  if (tutorialRuns()) cb().Game_SetFlag("Global_CurrentScreenIsActive", false);
-  albumDoor::close(cb(), tandril().engine().events());
+  if (tutorialRuns()) callbacks().Game_SetFlag("Global_CurrentScreenIsActive", false);
+  albumDoor::close(callbacks(), tandril().engine().events());
   listening_.clear();
   removeIcons();
   if (glow_) glow_->removeSelf();
   glow_.reset();
   if (current_) {
     // Closed while the photo was large: its drawing is kept and the HUD comes back.
-    if (current_->isLarge()) cb().HUD_Show();
+    if (current_->isLarge()) callbacks().HUD_Show();
     current_->hide();
   }
 }
@@ -116,7 +111,7 @@ void FirstAlbum::cleanUp() {
 // file name in the documents folder, so only a plain name is taken.
 void FirstAlbum::loadPhotoData() {
   records_.clear();
-  const tandril::Value box = cb().Game_RetrieveData("photos");
+  const tandril::Value box = callbacks().Game_RetrieveData("photos");
   if (const auto entries = box.asRecord()) {
     for (const auto& [key, value] : *entries) {
       const FirstPhoto::Record r{value["filename"].asString(), value["extension"].asString(),
@@ -238,7 +233,7 @@ void FirstAlbum::loadPhoto(int index) {
 // Pages and photos ------------------------------------------------------------------
 
 void FirstAlbum::nextPage() {
-  cb().Audio_PlaySFX("nextPage");
+  callbacks().Audio_PlaySFX("nextPage");
   page_ = page_ >= totalPages_ ? 1 : page_ + 1;
   slot_ = 1;
   currentIndex_ = firstIndex();
@@ -246,7 +241,7 @@ void FirstAlbum::nextPage() {
 }
 
 void FirstAlbum::previousPage(bool lastSlot) {
-  cb().Audio_PlaySFX("nextPage");
+  callbacks().Audio_PlaySFX("nextPage");
   page_ = page_ <= 1 ? totalPages_ : page_ - 1;
   const int onPage = std::clamp(static_cast<int>(records_.size()) - (page_ - 1) * perPage, 0, perPage);
   slot_ = lastSlot ? (onPage == 0 ? perPage : onPage) : 1;
@@ -349,7 +344,7 @@ void FirstAlbum::ask(bool toDelete) {
     const bool gated = edition_.tutorial == Tutorial::Gated && tutorialRuns();
     if (gated && toDelete && tutorialAt(10)) {
       endTutorial();
-      if (SceneElement* e = cb().HUD_GetElement("cameraTutorialStage10")) e->alpha = 0;
+      if (SceneElement* e = callbacks().HUD_GetElement("cameraTutorialStage10")) e->alpha = 0;
     }
     if (gated && !toDelete && tutorialAt(9)) setStage(10, "cameraTutorialStage9", "cameraTutorialStage10");
     if (!yes) return;
@@ -383,8 +378,8 @@ void FirstAlbum::deletePhoto(const std::string& filename) {
   const auto it = std::ranges::find_if(records_, [&](const auto& r) { return r.filename == filename; });
   if (it == records_.end()) return;
   const int index = static_cast<int>(it - records_.begin()) + 1;
-  cb().Audio_PlaySFX("deletePhoto");
-  cb().Game_RemoveData("photos", filename);
+  callbacks().Audio_PlaySFX("deletePhoto");
+  callbacks().Game_RemoveData("photos", filename);
   const auto photo = photoAt(index);
   if (photo) {
     photo->remove();

@@ -22,11 +22,6 @@
 #include "platform/display/Group.h"
 #include "platform/input/Signal.h"
 
-namespace tandril {
-class Callbacks;
-class Tandril;
-}  // namespace tandril
-
 namespace brimvale {
 
 class FrontEndPopup;
@@ -69,8 +64,6 @@ class FirstAlbum final : public tandril::SceneCode {
     platform::Subscription touch;
   };
 
-  [[nodiscard]] tandril::Tandril& tandril() const;
-  [[nodiscard]] tandril::Callbacks& cb() const;
   [[nodiscard]] std::filesystem::path dataFile(const std::string& name) const;
   [[nodiscard]] bool tutorialRuns() const;
   [[nodiscard]] bool tutorialAt(int stage) const;

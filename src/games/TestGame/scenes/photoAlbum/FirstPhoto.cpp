@@ -80,11 +80,7 @@ fs::path FirstPhoto::documents(const std::string& name) const {
   return tandril_.services().directories.path(name, platform::Directory::Documents);
 }
 
-fs::path FirstPhoto::resource(const std::string& name) const {
-  tandril::GameInterface* game = tandril_.getCurrentGame();
-  return tandril_.services().directories.path((game ? game->getDataDirectory() + "/" : "") + name,
-                                              platform::Directory::Resources);
-}
+fs::path FirstPhoto::resource(const std::string& name) const { return tandril_.gameFile(name); }
 fs::path FirstPhoto::image(const std::string& name) const { return resource(module_.images + name); }
 fs::path FirstPhoto::buttonImage(const std::string& name) const { return resource(module_.buttons + name); }
 

@@ -58,10 +58,8 @@ PhotoAlbum::~PhotoAlbum() {
   shrinkTransition_.cancel();
 }
 
-tandril::Tandril& PhotoAlbum::tandril() const { return scene().tandril(); }
-tandril::Callbacks& PhotoAlbum::cb() const { return tandril().callbacks(); }
 double PhotoAlbum::contentScale() const { return tandril().services().system.contentScale(); }
-std::string PhotoAlbum::extension() const { return cb().System_IsWeb() ? "png" : "jpg"; }
+std::string PhotoAlbum::extension() const { return callbacks().System_IsWeb() ? "png" : "jpg"; }
 
 std::string PhotoAlbum::stripImage(const char* name) const {
   return (android() ? std::string("scenes/newPhotoAlbum/") : std::string(images)) + name;
@@ -75,11 +73,7 @@ std::filesystem::path PhotoAlbum::documents(const std::string& name) const {
   return tandril().services().directories.path(name, platform::Directory::Documents);
 }
 
-std::filesystem::path PhotoAlbum::dataFile(const std::string& name) const {
-  tandril::GameInterface* game = tandril().getCurrentGame();
-  const std::string folder = game ? game->getDataDirectory() + "/" : std::string();
-  return tandril().services().directories.path(folder + name, platform::Directory::Resources);
-}
+std::filesystem::path PhotoAlbum::dataFile(const std::string& name) const { return tandril().gameFile(name); }
 
 std::shared_ptr<platform::Picture> PhotoAlbum::picture(const std::string& name, platform::Group* parent,
                                                        std::optional<platform::Point> size) const {
@@ -98,10 +92,10 @@ std::shared_ptr<platform::Picture> PhotoAlbum::picture(const std::string& name, 
 // Opening -------------------------------------------------------------------
 
 void PhotoAlbum::load(const tandril::Value&) {
-  cb().Audio_PlaySFX("inventoryOpen");
+  callbacks().Audio_PlaySFX("inventoryOpen");
   auto& events = tandril().engine().events();
-  albumDoor::open(cb(), events, scene(), buttons);
-  if (SceneElement* home = cb().HUD_GetElement("homeButton"); home && home->alpha != 0) {
+  albumDoor::open(callbacks(), events, scene(), buttons);
+  if (SceneElement* home = callbacks().HUD_GetElement("homeButton"); home && home->alpha != 0) {
     home->fields["wasVisible"] = true;
     home->alpha = 0;
   }
@@ -111,7 +105,7 @@ void PhotoAlbum::load(const tandril::Value&) {
   // keeps the HUD hidden, which the HUD shows again on every scene change.
   listening_.push_back(events.listen<tandril::SceneChangeEvent>([this](const tandril::SceneChangeEvent&) {
     if (photoEnlarged_ || enlargeTransition_.active()) {
-      if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
+      if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = false;
     }
   }));
   events.dispatch(PhotoAlbumOpenedEvent{});
@@ -419,7 +413,7 @@ void PhotoAlbum::onSceneElementTouch(SceneElement& element, TouchPhase phase, do
     const std::string name = element.name;
     // Held: the press may close the album and its elements with it.
     const auto keep = element.shared_from_this();
-    cb().Audio_PlaySFX("button3");
+    callbacks().Audio_PlaySFX("button3");
     pressed(name);
     stage.setFocus(nullptr, id);
   }
@@ -479,16 +473,17 @@ void PhotoAlbum::update() {
 
 void PhotoAlbum::cleanUp() {
   closePopup();
-  cb().Audio_PlaySFX("inventoryClose");
-  if (SceneElement* home = cb().HUD_GetElement("homeButton"); home && home->field("wasVisible").truthy()) {
+  callbacks().Audio_PlaySFX("inventoryClose");
+  if (SceneElement* home = callbacks().HUD_GetElement("homeButton");
+      home && home->field("wasVisible").truthy()) {
     home->fields["wasVisible"] = false;
     home->alpha = 1;
   }
   // Closed while a photo was large: the HUD comes back, the drawing is dropped.
   if (!sendFilmStripToFront_) {
-    if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = true;
+    if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = true;
   }
-  albumDoor::close(cb(), tandril().engine().events());
+  albumDoor::close(callbacks(), tandril().engine().events());
   listening_.clear();
   for (auto& t : timers_) t.cancel();
   timers_.clear();

@@ -30,11 +30,6 @@
 #include "platform/time/Timers.h"
 #include "platform/time/Tweens.h"
 
-namespace tandril {
-class Callbacks;
-class Tandril;
-}  // namespace tandril
-
 namespace brimvale {
 
 class FrontEndPopup;
@@ -142,8 +137,6 @@ class PhotoAlbum final : public tandril::SceneCode {
   void clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot);
   void floatAndroidPhoto();
 
-  [[nodiscard]] tandril::Tandril& tandril() const;
-  [[nodiscard]] tandril::Callbacks& cb() const;
   [[nodiscard]] double contentScale() const;
   [[nodiscard]] double margin() const;
   [[nodiscard]] std::string extension() const;

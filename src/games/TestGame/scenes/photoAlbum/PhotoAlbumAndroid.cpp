@@ -83,7 +83,7 @@ bool PhotoAlbum::loadAndroidPhoto(ShownPhoto& shown) {
 
 void PhotoAlbum::enlargeAndroidPhoto() {
   sendFilmStripToFront_ = false;
-  if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
+  if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = false;
   const platform::Screen& screen = tandril().engine().display().screen();
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
     // Out towards the screen's corner, but only across the inner half of the
@@ -141,8 +141,8 @@ void PhotoAlbum::shrinkAndroidPhoto() {
   canvas_.reset();
   if (drawnPicture_) drawnPicture_->removeSelf();
   drawnPicture_.reset();
-  cb().HUD_HideElement("cameraTutorialStage4");
-  if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = true;
+  callbacks().HUD_HideElement("cameraTutorialStage4");
+  if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = true;
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) close->alpha = 0;
   photoEnlarged_ = false;
   sendFilmStripToFront_ = true;
@@ -150,7 +150,7 @@ void PhotoAlbum::shrinkAndroidPhoto() {
 }
 
 void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
-  cb().Audio_PlaySFX("deletePhoto");
+  callbacks().Audio_PlaySFX("deletePhoto");
   // The thumbnail the camera wrote stays until the game's reset.
   if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
     p->remove(tandril().services().directories, tandril().engine().events());
@@ -162,7 +162,7 @@ void PhotoAlbum::deleteAndroidPhoto(const photos::PhotoRecord& photo, int rememb
 }
 
 void PhotoAlbum::clearAndroidPhoto(const photos::PhotoRecord& photo, int rememberedSlot) {
-  cb().Audio_PlaySFX("clearPhoto");
+  callbacks().Audio_PlaySFX("clearPhoto");
   later(10ms, [this, photo] {
     if (const auto p = AndroidPhoto::fromFileName(photo.fileName)) {
       p->clearNotes(tandril().services().directories, tandril().engine().events());
@@ -195,7 +195,7 @@ void PhotoAlbum::floatAndroidPhoto() {
   group->x = contentWidth - w - 10 + random.range(-50, 30);
   group->y = 60 + random.range(-50, 50);
   floating_->add(tandril(), group, close);
-  cb().Core_RemoveOverlayScene("PhotoAlbum");
+  callbacks().Core_RemoveOverlayScene("PhotoAlbum");
 }
 
 }  // namespace brimvale

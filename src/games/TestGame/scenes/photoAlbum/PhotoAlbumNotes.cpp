@@ -34,7 +34,7 @@ void PhotoAlbum::enlargeCurrentPhoto(std::optional<double> scale) {
     return;
   }
   sendFilmStripToFront_ = false;
-  if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = false;
+  if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = false;
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) {
     close->alpha = 1;
     if (close->getVisual()) close->getVisual()->toFront();
@@ -98,7 +98,7 @@ void PhotoAlbum::shrinkCurrentPhoto(std::optional<double> scale) {
   if (canvas_) canvas_->cleanUp();
   canvas_.reset();
   photoEnlarged_ = false;
-  if (platform::Group* hud = cb().HUD_GetVisual()) hud->isVisible = true;
+  if (platform::Group* hud = callbacks().HUD_GetVisual()) hud->isVisible = true;
   if (tandril::SceneElement* close = scene().getElement("closePhotoButton")) close->alpha = 0;
   // Back to where it stood before it grew.
   const double s = scale.value_or(restScale_);
@@ -142,13 +142,13 @@ void PhotoAlbum::saveNotes() {
   platform::Point thumb{0.11 * c, 0.11 * c};
   if (c == 0.46875 || c == 0.234375) thumb = {thumb.x * 0.99, thumb.y * 0.91};
   photos::makeFolder(dirs, "notes");
-  if (cb().Core_TakeScreenshot(
+  if (callbacks().Core_TakeScreenshot(
           {.name = shown.photo.time, .object = holder, .scale = {c, c}, .folderPrefix = "photos/notes/"})) {
     photos::makeFolder(dirs, "thumbnailNotes");
-    cb().Core_TakeScreenshot({.name = shown.photo.time,
-                              .object = holder,
-                              .scale = {thumb.x * 2, thumb.y * 2},
-                              .folderPrefix = "photos/thumbnailNotes/"});
+    callbacks().Core_TakeScreenshot({.name = shown.photo.time,
+                                     .object = holder,
+                                     .scale = {thumb.x * 2, thumb.y * 2},
+                                     .folderPrefix = "photos/thumbnailNotes/"});
   }
   canvas_->getVisual()->insert(drawingRef);
   holder->removeSelf();
@@ -159,7 +159,7 @@ void PhotoAlbum::saveStrokes() {
   const platform::Box onScreen = currentPhoto_->image->contentBounds();
   const double sx = 480 / onScreen.width(), sy = 320 / onScreen.height();
   strokes::append(
-      cb(), currentPhoto_->photo.time, *canvas_,
+      callbacks(), currentPhoto_->photo.time, *canvas_,
       [&](platform::Point p) {
         return platform::Point{(p.x - onScreen.left) * sx, (p.y - onScreen.top) * sy};
       },
@@ -168,7 +168,7 @@ void PhotoAlbum::saveStrokes() {
 
 void PhotoAlbum::drawStrokes(const photos::PhotoRecord& photo, const platform::Picture& picture,
                              platform::Group& parent) {
-  const auto record = strokes::read(cb(), photo.time);
+  const auto record = strokes::read(callbacks(), photo.time);
   if (!record) return;
   const platform::GroupRef over = tandril().engine().display().newGroup(&parent);
   // The picture is centred on its place; the strokes start at its corner.
@@ -205,7 +205,7 @@ void PhotoAlbum::ask(Ask what) {
   popup_ = std::make_shared<FrontEndPopup>(
       tandril(), texts,
       [this, what, photo, slot] {
-        cb().Audio_PlaySFX("menuButton");
+        callbacks().Audio_PlaySFX("menuButton");
         closePopup();
         if (what == Ask::Delete) {
           deletePhoto(photo, slot);
@@ -214,7 +214,7 @@ void PhotoAlbum::ask(Ask what) {
         }
       },
       [this] {
-        cb().Audio_PlaySFX("menuButton");
+        callbacks().Audio_PlaySFX("menuButton");
         closePopup();
       });
   platform::Group& group = popup_->group();
@@ -228,9 +228,9 @@ void PhotoAlbum::deletePhoto(const photos::PhotoRecord& photo, int rememberedSlo
     deleteAndroidPhoto(photo, rememberedSlot);
     return;
   }
-  cb().Audio_PlaySFX("deletePhoto");
+  callbacks().Audio_PlaySFX("deletePhoto");
   photos::remove(tandril().services().directories, photo, photos::allKinds);
-  if (keepsStrokes()) strokes::remove(cb(), photo.time);
+  if (keepsStrokes()) strokes::remove(callbacks(), photo.time);
   std::erase_if(photoData_, [&](const photos::PhotoRecord& p) { return p.fileName == photo.fileName; });
   destroyCurrentPhoto();
   if (keepsStrokes()) {
@@ -259,9 +259,9 @@ void PhotoAlbum::clearPhoto(const photos::PhotoRecord& photo, int rememberedSlot
     clearAndroidPhoto(photo, rememberedSlot);
     return;
   }
-  cb().Audio_PlaySFX("clearPhoto");
+  callbacks().Audio_PlaySFX("clearPhoto");
   photos::remove(tandril().services().directories, photo, photos::notesKinds);
-  if (keepsStrokes()) strokes::remove(cb(), photo.time);
+  if (keepsStrokes()) strokes::remove(callbacks(), photo.time);
   refresh(rememberedSlot);
 }
 
@@ -283,13 +283,13 @@ void PhotoAlbum::enablePIPModeForCurrentPhoto() {
     look.place = [](const platform::Box& b) {
       return platform::Point{240 - b.width() * 0.75 - b.left, 160 - b.height() - b.top};
     };
-    if (const auto record = strokes::read(cb(), it->time)) {
+    if (const auto record = strokes::read(callbacks(), it->time)) {
       look.overlay = [this, record](platform::Group& over) {
         strokes::draw(tandril().engine().display(), over, *record);
       };
     }
   }
-  if (floating_ && floating_->add(tandril(), *it, look)) cb().Core_RemoveOverlayScene("PhotoAlbum");
+  if (floating_ && floating_->add(tandril(), *it, look)) callbacks().Core_RemoveOverlayScene("PhotoAlbum");
 }
 
 void registerPhotoAlbum(tandril::SceneCodeRegistry& registry) {

@@ -10,7 +10,6 @@
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "harness/Pictures.h"
 #include "platform/display/Display.h"
-#include "platform/display/Screen.h"
 
 namespace {
 
@@ -218,11 +217,7 @@ TEST_F(BookOpen, TheStartingRoomsDiaryOpensAndClosesWithoutAWayBack) {
 // leaves neither behind.
 TEST_F(BookOpen, ThePageFieldComesAndGoesWithoutStaying) {
   // Left of the field, on the strip's brass plate.
-  const auto plate = [this] {
-    const platform::Screen& screen = s.rig->engine().display().screen();
-    return s.rig->shot()->pixel(static_cast<int>((172 - screen.originX()) * screen.deviceScale()),
-                                static_cast<int>((8 - screen.originY()) * screen.deviceScale()));
-  };
+  const auto plate = [this] { return s.rig->pixel({172, 8}); };
   const auto stripReached = [this] { return !s.element("bookPageSelection")["point"].is_null(); };
   s.run("flag Ep1_PatientRoom3_CurrentBookIndex 2");
   s.callbacks().Core_LoadOverlayScene(reader, tandril::OverlayEffect::None, std::nullopt, "SceneCode", true);

@@ -311,12 +311,7 @@ TEST_F(ChapterTwoRooms, AGameClosedAtThePanelFindsTheSwitchesAsTheyWereLeft) {
   s.run("flag ep1_Game_HasBeenStarted true");
   enter("Ep1_LightStickPuzzleRoom_Puzzle");
   tap("leftToggleLeft");
-  s.reopen();
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
-  ASSERT_TRUE(s.touch("continueButton"));
-  s.wait(1500);
+  s.continueGame();
   ASSERT_EQ(s.scene(), "Ep1_LightStickPuzzleRoom_Puzzle");
   EXPECT_TRUE(s.element("leftToggleLeft")["point"].is_null()) << "the left switch stays in B";
   tap("leftButton");

@@ -101,12 +101,8 @@ TEST_F(Clocks, AGameClosedInTheCloseUpKeepsTheHandsWhereTheyWere) {
   enter("Ep1_RealClock");
   drag(180, 210, 100, 1);
   ASSERT_EQ(minuteShown(), 35);
-  s.reopen();
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
-  ASSERT_TRUE(s.touch("continueButton"));
-  s.wait(2000);
+  s.continueGame();
+  s.wait(500);
   ASSERT_EQ(s.scene(), "Ep1_RealClock");
   EXPECT_EQ(minuteShown(), 35);
   EXPECT_EQ(s.flags()["ep1_Clock2_Minute"], 35);

@@ -196,6 +196,16 @@ TEST_F(ReceptionRooms, TheTorchShowsTheWritingOnlyInTheSecretRoom) {
 struct RadioRoom : ReceptionRooms {
   double channelVolume(int channel) { return s.rig->app().audio().volume(channel); }
   void tapAt(double x, double y) { s.run("tap " + std::to_string(x) + " " + std::to_string(y)); }
+  // From the desk to the radio and back with the back button, which leads to the desk.
+  void openTheRadioFromTheDeskAndGoBack() {
+    enter("Ep1_Reception_Desk");
+    ASSERT_TRUE(s.touch("radio"));
+    s.wait(800);
+    ASSERT_EQ(s.scene(), "Ep1_Reception_Radio");
+    ASSERT_TRUE(s.touch("backButton"));
+    s.wait(800);
+    EXPECT_EQ(s.scene(), "Ep1_Reception_Desk");
+  }
 };
 
 TEST_F(RadioRoom, AStationLeftOnGoesOnPlayingAndStopsWhenTheRadioOpens) {
@@ -207,13 +217,7 @@ TEST_F(RadioRoom, AStationLeftOnGoesOnPlayingAndStopsWhenTheRadioOpens) {
     SCOPED_TRACE(c.tuning);
     s.run(std::string("flag ep1_Reception_Radio_CurrentFrequency ") + c.tuning);
     s.run("flag ep1_Reception_Radio_CurrentStatus \"ON\"");
-    enter("Ep1_Reception_Desk");
-    ASSERT_TRUE(s.touch("radio"));
-    s.wait(800);
-    ASSERT_EQ(s.scene(), "Ep1_Reception_Radio");
-    ASSERT_TRUE(s.touch("backButton"));
-    s.wait(800);
-    EXPECT_EQ(s.scene(), "Ep1_Reception_Desk");
+    openTheRadioFromTheDeskAndGoBack();
     const auto channel = s.flags()["ep1_Reception_Radio_CurrentGlobalChannel"];
     EXPECT_EQ(!channel.is_null(), c.keeps);
     if (c.keeps) {
@@ -333,13 +337,7 @@ TEST_F(RadioRoom, SwitchedOffItPlaysNothingAndLeavesNothing) {
 
 TEST_F(RadioRoom, TheDeskIsTheWayBackWhereverTheRadioWasLastOpened) {
   s.run("flag ep1_Radio_PreviousScreen \"Ep1_Offices\"");
-  enter("Ep1_Reception_Desk");
-  ASSERT_TRUE(s.touch("radio"));
-  s.wait(800);
-  ASSERT_EQ(s.scene(), "Ep1_Reception_Radio");
-  ASSERT_TRUE(s.touch("backButton"));
-  s.wait(800);
-  EXPECT_EQ(s.scene(), "Ep1_Reception_Desk");
+  openTheRadioFromTheDeskAndGoBack();
 }
 
 // On a tall display the needle's travel moves with the picture.

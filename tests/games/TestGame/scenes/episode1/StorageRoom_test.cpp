@@ -182,12 +182,7 @@ TEST_F(StorageRoom, AfterContinueTheBarKeepsTheOrderInWhichTheItemsWereTaken) {
   const std::vector<std::string> taken{"ep1_StorageRoom_Wrench", "ep1_StorageRoom_NightVisionGoggles"};
   ASSERT_EQ(leftToRight(), taken);
 
-  s.reopen();
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
-  ASSERT_TRUE(s.touch("continueButton"));
-  s.wait(1500);
+  s.continueGame();
   ASSERT_EQ(s.scene(), "Ep1_StorageRoom_PowerBox");
   EXPECT_EQ(leftToRight(), taken);
 }

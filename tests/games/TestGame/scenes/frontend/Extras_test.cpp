@@ -9,19 +9,12 @@ namespace {
 
 using episode::Session;
 
-void toMenu(Session& s) {
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
-  ASSERT_EQ(s.scene(), "FrontEnd_MainMenu");
-}
-
 bool showing(Session& s, const std::string& text) { return episode::contains(s.state()["texts"], text); }
 
 TEST(SceneJump, ARowAsksFirstAndADragAsksNothing) {
   harness::TempDir saves;
   Session s(saves);
-  toMenu(s);
+  s.toMenu();
   s.run("jump FrontEnd_Debug");
   s.wait(1000);
   ASSERT_EQ(s.scene(), "FrontEnd_Debug");
@@ -50,7 +43,7 @@ TEST(SceneJump, ARowAsksFirstAndADragAsksNothing) {
 TEST(OtherGames, EveryControlAsksBeforeItOpensAnything) {
   harness::TempDir saves;
   Session s(saves);
-  toMenu(s);
+  s.toMenu();
   s.run("jump FrontEnd_OtherGames");
   s.wait(1000);
   ASSERT_TRUE(s.touch("appStore"));
@@ -70,7 +63,7 @@ TEST(OtherGames, EveryControlAsksBeforeItOpensAnything) {
 TEST(OtherGames, ThreeTitlesAreNotOnAndroid) {
   harness::TempDir saves;
   Session s(saves, "final", "android");
-  toMenu(s);
+  s.toMenu();
   s.run("jump FrontEnd_OtherGames");
   s.wait(1000);
   ASSERT_TRUE(s.touch("game3"));
@@ -84,7 +77,7 @@ TEST(OtherGames, ThreeTitlesAreNotOnAndroid) {
 TEST(Credits, TheLinesRollUpAndComeRoundAgain) {
   harness::TempDir saves;
   Session s(saves);
-  toMenu(s);
+  s.toMenu();
   ASSERT_TRUE(s.touch("creditsButton"));
   s.wait(1000);
   ASSERT_EQ(s.scene(), "FrontEnd_Credits");

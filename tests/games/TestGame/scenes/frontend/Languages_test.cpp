@@ -170,9 +170,7 @@ TEST(Languages, EveryTextFitsItsPlaceInEachLanguage) {
 TEST(Languages, AChoiceSwitchesTheGameAtOnceAndOutlivesAQuit) {
   harness::TempDir saves;
   Session s(saves);
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
+  s.toMenu();
   ASSERT_TRUE(s.touch("languagesButton"));
   s.wait(1000);
   ASSERT_EQ(s.scene(), "FrontEnd_LanguageSelection");
@@ -206,9 +204,7 @@ TEST(Languages, AChoiceSwitchesTheGameAtOnceAndOutlivesAQuit) {
   EXPECT_TRUE(s.element("flagEnglish")["point"].is_null());
 
   s.reopen();  // quit from the menu: the next launch speaks French
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
+  s.toMenu();
   EXPECT_TRUE(episode::contains(s.state()["texts"], "Nouvelle partie"));
 }
 

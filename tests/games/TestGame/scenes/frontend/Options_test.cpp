@@ -19,15 +19,8 @@ using episode::Session;
 constexpr double sliderX = 256;
 constexpr double brightnessY = 35.5, sfxY = 105, musicY = 175;
 
-void toMenu(Session& s) {
-  s.wait(3000);
-  s.run("tap 240 160");
-  s.wait(2000);
-  ASSERT_EQ(s.scene(), "FrontEnd_MainMenu");
-}
-
 void toOptions(Session& s) {
-  toMenu(s);
+  s.toMenu();
   ASSERT_TRUE(s.touch("optionsButton"));
   s.wait(1000);
   ASSERT_EQ(s.scene(), "FrontEnd_Options");
@@ -122,7 +115,7 @@ TEST(Options, ResetAsksFirstThenEmptiesTheGameAndThePhotos) {
   EXPECT_TRUE(s.state()["inputOpen"]);
 
   s.reopen();  // and the saves are empty for good
-  toMenu(s);
+  s.toMenu();
   EXPECT_FALSE(s.flag("ep1_Game_HasBeenStarted"));
   EXPECT_FALSE(s.flag("SceneVisited_Ep1_StartingRoom"));
 }

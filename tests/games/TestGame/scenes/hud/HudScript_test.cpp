@@ -14,6 +14,7 @@
 #include "Tandril/Framework.h"
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
+#include "games/TestGame/scenes/hud/HudGameStart.h"
 #include "harness/GameRig.h"
 #include "harness/TempDir.h"
 
@@ -131,16 +132,7 @@ class HudScriptTest : public ::testing::Test {
       d.inventory = inventoryTable();
       return d;
     };
-    g.start = [](tandril::Framework& f) {
-      auto& cb = f.callbacks();
-      cb.Core_LoadData("TestGame");
-      cb.Game_Prepare();
-      // What the game-start hook does: the camera tutorial is finished in play.
-      cb.Game_SetFlag("ep1_CameraTutorial_Active", true);
-      f.tandril().engine().events().dispatch(tandril::GameStartedEvent{});
-      f.tandril().setInputOpen(true);
-      f.tandril().loadScene("Ep1_StartingRoom");
-    };
+    g.start = hudgame::startIn("Ep1_StartingRoom");
     return g;
   }
 
@@ -157,11 +149,7 @@ class HudScriptTest : public ::testing::Test {
     tandril::Component* c = e ? e->getComponent(component) : nullptr;
     return c && c->getVisual() && c->getVisual()->effectivelyVisible();
   }
-  platform::Color pixel(Point p) {
-    const platform::Screen& screen = rig->engine().display().screen();
-    return rig->shot()->pixel(static_cast<int>((p.x - screen.originX()) * screen.deviceScale()),
-                              static_cast<int>((p.y - screen.originY()) * screen.deviceScale()));
-  }
+  platform::Color pixel(Point p) { return rig->pixel(p); }
   void go(const std::string& key) {
     cb().Core_ChangeScene(key);
     rig->wait(100ms);

@@ -11,12 +11,12 @@
 #include <set>
 
 #include "Tandril/Callbacks.h"
-#include "Tandril/Events.h"
 #include "Tandril/Framework.h"
 #include "Tandril/PlugIns.h"
 #include "Tandril/Scene.h"
 #include "Tandril/SceneElement.h"
 #include "games/TestGame/config/GameData.h"
+#include "games/TestGame/scenes/hud/HudGameStart.h"
 #include "games/TestGame/scenes/hud/HudScript.h"
 #include "games/TestGame/scenes/photoAlbum/AlbumEvents.h"
 #include "games/TestGame/scenes/photoAlbum/AndroidPhoto.h"
@@ -148,15 +148,7 @@ class PhotoAlbumTest : public ::testing::Test {
       d.inventory = inventoryTable();
       return d;
     };
-    g.start = [](tandril::Framework& f) {
-      auto& cb = f.callbacks();
-      cb.Core_LoadData("TestGame");
-      cb.Game_Prepare();
-      cb.Game_SetFlag("ep1_CameraTutorial_Active", true);
-      f.tandril().engine().events().dispatch(tandril::GameStartedEvent{});
-      f.tandril().setInputOpen(true);
-      f.tandril().loadScene("Ep1_Room");
-    };
+    g.start = hudgame::startIn("Ep1_Room");
     return g;
   }
 
@@ -165,11 +157,7 @@ class PhotoAlbumTest : public ::testing::Test {
     tandril::Scene* s = cb().Core_GetOverlayScene("PhotoAlbum");
     return s ? s->codeAs<PhotoAlbum>() : nullptr;
   }
-  Color pixel(Point p) {
-    const platform::Screen& screen = rig->engine().display().screen();
-    return rig->shot()->pixel(static_cast<int>((p.x - screen.originX()) * screen.deviceScale()),
-                              static_cast<int>((p.y - screen.originY()) * screen.deviceScale()));
-  }
+  Color pixel(Point p) { return rig->pixel(p); }
   void tap(Point p, platform::Millis after = 100ms) {
     rig->tap(p);
     rig->wait(after);
