@@ -58,8 +58,6 @@ class EpisodeScreen : public tandril::SceneCode {
   // The screen's own part of leaving; the timers and tweens are already gone.
   virtual void leave() {}
 
-  [[nodiscard]] tandril::Tandril& tandril() const { return scene().tandril(); }
-  [[nodiscard]] tandril::Callbacks& callbacks() const { return tandril().callbacks(); }
   [[nodiscard]] tandril::SceneElement* element(const std::string& name) const {
     return scene().getElement(name);
   }

@@ -71,7 +71,6 @@ struct ReceptionRooms : ::testing::Test {
     s.wait(800);
     s.state();  // the sounds so far
   }
-  std::vector<std::string> texts() { return s.state()["texts"]; }
 
   harness::TempDir saves;
   Session s{saves};

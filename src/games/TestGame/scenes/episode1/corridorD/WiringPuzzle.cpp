@@ -54,8 +54,6 @@ class WiringPuzzle final : public EpisodeScreen {
     return tandril::ItemUse::NoEffect;
   }
 
-  [[nodiscard]] WiringBoard* board() const { return board_.get(); }
-
  private:
   // Runs again whenever a check finds both lamps green.
   void onPuzzleComplete() {
