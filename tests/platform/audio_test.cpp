@@ -417,6 +417,18 @@ TEST_F(AudioTest, ASoundDecodedOnFirstPlaySoundsTheSameAndADamagedOneEmpties) {
   EXPECT_THAT(logged.lines(), testing::ElementsAre(testing::HasSubstr("cut.flac")));
 }
 
+// An Ogg Vorbis file's length is read from its pages, not from a decoder.
+TEST_F(AudioTest, AnOggSoundLoadedForFirstPlayIsAsLongAsOneDecodedAtOnce) {
+  Audio audio(clock, {.backend = AudioBackend::Loopback});
+  const Sound whole = audio.loadSound(fixture("tone.ogg"));
+  const Sound later = audio.loadSoundOnFirstPlay(fixture("tone.ogg"));
+  ASSERT_TRUE(whole && later);
+  EXPECT_EQ(later.duration(), whole.duration());
+  LogCapture logged;
+  std::ofstream(dir / "fake.ogg") << "OggS and nothing more";
+  EXPECT_FALSE(audio.loadSoundOnFirstPlay(dir / "fake.ogg"));
+}
+
 TEST_F(AudioTest, OggVorbisAndFlacLoadAsSoundsAndStreams) {
   Audio audio(clock, {.backend = AudioBackend::Loopback});
   struct Case {

@@ -259,10 +259,10 @@ Sound Audio::loadSound(const std::filesystem::path& file) {
 }
 
 Sound Audio::loadSoundOnFirstPlay(const std::filesystem::path& file) {
-  auto decoder = detail::Decoder::open(file);
-  if (!decoder) return {};
+  const auto format = detail::readFormat(file);
+  if (!format) return {};
   auto data = std::make_shared<detail::SoundData>();
-  data->format = decoder->format();
+  data->format = *format;
   data->pending = file;
   data->owner = impl_->owner;
   return Sound(std::move(data));

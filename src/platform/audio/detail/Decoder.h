@@ -50,6 +50,11 @@ class Decoder {
   bool damageLogged_ = false;
 };
 
+// The format of a file, read as cheaply as its kind allows: an Ogg Vorbis file's from
+// its first and last pages, with no decoder set up; any other's by opening it.
+// Nothing, with a log line, when the file cannot be opened.
+std::optional<PcmFormat> readFormat(const std::filesystem::path& path);
+
 // A whole file decoded: nothing, with a log line, when any of it cannot be read.
 struct Pcm {
   PcmFormat format;
