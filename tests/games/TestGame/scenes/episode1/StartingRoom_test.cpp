@@ -3,6 +3,9 @@
 // and the newspaper's flashback on the left desk.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "games/TestGame/EpisodeSession.h"
 #include "harness/Pictures.h"
 
@@ -128,6 +131,25 @@ TEST_F(StartingRoom, TheCameraBoxLeadsToThePuzzleUntilItIsSolved) {
   ASSERT_TRUE(s.touch("hotspotCamera"));
   s.wait(800);
   EXPECT_EQ(s.scene(), "Ep1_StartingRoom_CameraPuzzle_Box");
+}
+
+// The desk with the lamp stands before the bathroom door: a touch on its top or its
+// drawers is for the desk, where the knife lies, not for the door behind it.
+TEST_F(StartingRoom, TheDeskBeforeTheBathroomDoorTakesItsOwnTouches) {
+  awake();
+  for (const auto& [x, y] :
+       {std::pair{390, 235}, std::pair{430, 223}, std::pair{440, 265}, std::pair{470, 300}}) {
+    s.run("tap " + std::to_string(x) + " " + std::to_string(y));
+    s.wait(800);
+    EXPECT_EQ(s.scene(), "Ep1_StartingRoom_RightDesk") << x << "," << y;
+    s.run("jump Ep1_StartingRoom");
+    s.wait(600);
+  }
+  s.run("tap 406 150");  // the door above the desk is still the door
+  s.wait(300);
+  const auto state = s.state();
+  EXPECT_EQ(state["scene"], "Ep1_StartingRoom");
+  EXPECT_TRUE(contains(state["sounds"], "genericDoorLocked"));
 }
 
 TEST_F(StartingRoom, TheScrewdriverTakesTheGrillOffTheKey) {
