@@ -2,7 +2,8 @@
 // from it to the lift. Each is its own closed shell, side by side in one model with a camera each, so
 // no light leaks from one to the next. Going on, the places grow drier and lighter:
 //   ladder room  a brick shaft, one bulb on a flex, an iron ladder up to a hatch with light above it
-//   I            a concrete service tunnel of pipes, standing water and one amber bulkhead
+//   I            a concrete service tunnel of pipes and cables, standing water, one amber bulkhead,
+//                an arrow chalked on the wall, and its far door open on the first of J's green tiles
 //   J            green glazed tiles, a fluorescent tube that flickers, a trolley of old files
 //   J2           a bend of worn linoleum, two tubes lit cold, a wheelchair left facing the wall
 //   K            terrazzo and cream paint under bright tubes; the lift's steel doors at the end
@@ -101,7 +102,39 @@ Scenery(union {
   cylinder { <I_X - .85, .05, 3.4>, <I_X - .6, 1.4, 3.6>, .015 M_Wood(<.4, .3, .2>) }
   object { Carton(.5, .4, .3) rotate 20 * y translate <I_X - .8, 0, 6.8> }
 })
-Part("forwardI", box { <I_X - .5, 0, I_D - .02>, <I_X + .5, 2.1, I_D> pigment { srgb <.02, .02, .02> } })
+// cables on hooks along the left wall, sagging between them, and a junction box where they meet
+Scenery(union {
+  #for (Z, .2, I_D - 1.4, 1.4)
+    #for (K, 0, 1)
+      #local Y = 2.25 - K * .09;  #local X = I_X - I_W / 2 + .05 + K * .02;
+      sphere_sweep { cubic_spline 5, <X, Y + .04, Z - .3>, .011, <X, Y, Z>, .011, <X, Y - .1 - K * .03, Z + .7>, .011,
+        <X, Y, Z + 1.4>, .011, <X, Y + .04, Z + 1.7>, .011 texture { M_Black_Rubber } }
+    #end
+    box { <I_X - I_W / 2, 2.1, Z - .015>, <I_X - I_W / 2 + .09, 2.3, Z + .015> texture { M_Steel } }
+  #end
+  box { <I_X - I_W / 2, 1.95, 4.35>, <I_X - I_W / 2 + .1, 2.25, 4.65> M_Enamel(<.3, .32, .26>) }
+})
+// where someone before me marked the way on
+Scenery(object { Decal("chalkArrow.png", .8, .4) rotate -3 * z rotate -90 * y translate <I_X - I_W / 2 + .001, 1.1, 2.6> })
+// the far door stands open on the first yards of corridor J: green tiles under a cold light, which
+// spills through the opening on to the wet floor
+Scenery(union {
+  box { <I_X - .5 - .08, 0, I_D - .03>, <I_X - .5, 2.18, I_D + .02> }
+  box { <I_X + .5, 0, I_D - .03>, <I_X + .5 + .08, 2.18, I_D + .02> }
+  box { <I_X - .58, 2.1, I_D - .03>, <I_X + .58, 2.18, I_D + .02> }
+  box { <I_X - .5, 0, I_D - .02>, <I_X + .5, .03, I_D + .5> }
+  texture { M_Steel }
+})
+Scenery(object { Door_Leaf(.96, 2.08, .045, false) rotate -100 * y translate <I_X + .48, 0, I_D + .5> M_Enamel(<.25, .3, .27>) })
+Scenery(union {
+  box { <I_X - 1.2, -.01, I_D + .45>, <I_X + 1.2, 0, I_D + 3.5> M_Terrazzo(<.35, .36, .32>) }
+  box { <I_X - 1.2, 0, I_D + .45>, <I_X - 1.1, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
+  box { <I_X + 1.1, 0, I_D + .45>, <I_X + 1.2, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
+  box { <I_X - 1.2, 0, I_D + 3.4>, <I_X + 1.2, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
+  box { <I_X - 1.2, 2.6, I_D + .45>, <I_X + 1.2, 2.7, I_D + 3.5> M_Wash(<.58, .62, .52>) }
+})
+light_source { <I_X + .2, 2.4, I_D + 1.6> srgb <.78, .92, .86> * 1.2 fade_distance 1.3 fade_power 2 }
+Part("forwardI", box { <I_X - .5, 0, I_D - .02>, <I_X + .5, 2.1, I_D> pigment { rgbt 1 } no_shadow })
 Marker("pipesI", <I_X + I_W / 2 - .3, 1.5, 1>, <I_X + I_W / 2, 2.5, 4>)
 
 // ---- corridor J: the tiled passage ---------------------------------------------------------------
