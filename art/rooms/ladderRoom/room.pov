@@ -75,6 +75,29 @@ Marker("shelves", <L_X - L_W / 2, 0, 1.55>, <L_X - L_W / 2 + .4, 1.9, 3.05>)
 Marker("fuseBox", <L_X + .8, 1.3, L_D - .16>, <L_X + 1.3, 1.95, L_D>)
 Marker("hatch", Hatch - <.42, .2, .42>, Hatch + <.42, .3, .42>)
 
+// A corridor's far door, standing open in a steel frame on the first yards of the next place: its
+// floor, walls and ceiling, lit by a light of its own that spills through the opening. The door is a
+// metre wide at X, in the end wall at Depth.
+#macro Open_End(X, Depth, Floor, Wall, Ceiling, Leaf, Colour)
+  Scenery(union {
+    box { <X - .5 - .08, 0, Depth - .03>, <X - .5, 2.18, Depth + .02> }
+    box { <X + .5, 0, Depth - .03>, <X + .5 + .08, 2.18, Depth + .02> }
+    box { <X - .58, 2.1, Depth - .03>, <X + .58, 2.18, Depth + .02> }
+    box { <X - .5, 0, Depth - .02>, <X + .5, .03, Depth + .5> }
+    texture { M_Steel }
+  })
+  Scenery(object { Door_Leaf(.96, 2.08, .045, false) rotate -100 * y translate <X + .48, 0, Depth + .5> texture { Leaf } })
+  Scenery(union {
+    box { <X - 1.2, -.01, Depth + .45>, <X + 1.2, 0, Depth + 3.5> texture { Floor } }
+    box { <X - 1.2, 0, Depth + .45>, <X - 1.1, 2.6, Depth + 3.5> }
+    box { <X + 1.1, 0, Depth + .45>, <X + 1.2, 2.6, Depth + 3.5> }
+    box { <X - 1.2, 0, Depth + 3.4>, <X + 1.2, 2.6, Depth + 3.5> }
+    texture { Wall }
+  })
+  Scenery(box { <X - 1.2, 2.6, Depth + .45>, <X + 1.2, 2.7, Depth + 3.5> texture { Ceiling } })
+  light_source { <X + .2, 2.4, Depth + 1.6> srgb Colour fade_distance 1.3 fade_power 2 }
+#end
+
 // ---- corridor I: the service tunnel --------------------------------------------------------------
 #declare I_X = 20;  #declare I_W = 2.4;  #declare I_D = 9;
 #declare Shell_Upper = M_Concrete(<.44, .43, .4>)
@@ -116,24 +139,9 @@ Scenery(union {
 })
 // where someone before me marked the way on
 Scenery(object { Decal("chalkArrow.png", .8, .4) rotate -3 * z rotate -90 * y translate <I_X - I_W / 2 + .001, 1.1, 2.6> })
-// the far door stands open on the first yards of corridor J: green tiles under a cold light, which
-// spills through the opening on to the wet floor
-Scenery(union {
-  box { <I_X - .5 - .08, 0, I_D - .03>, <I_X - .5, 2.18, I_D + .02> }
-  box { <I_X + .5, 0, I_D - .03>, <I_X + .5 + .08, 2.18, I_D + .02> }
-  box { <I_X - .58, 2.1, I_D - .03>, <I_X + .58, 2.18, I_D + .02> }
-  box { <I_X - .5, 0, I_D - .02>, <I_X + .5, .03, I_D + .5> }
-  texture { M_Steel }
-})
-Scenery(object { Door_Leaf(.96, 2.08, .045, false) rotate -100 * y translate <I_X + .48, 0, I_D + .5> M_Enamel(<.25, .3, .27>) })
-Scenery(union {
-  box { <I_X - 1.2, -.01, I_D + .45>, <I_X + 1.2, 0, I_D + 3.5> M_Terrazzo(<.35, .36, .32>) }
-  box { <I_X - 1.2, 0, I_D + .45>, <I_X - 1.1, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
-  box { <I_X + 1.1, 0, I_D + .45>, <I_X + 1.2, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
-  box { <I_X - 1.2, 0, I_D + 3.4>, <I_X + 1.2, 2.6, I_D + 3.5> M_Brick_Tiles(<.22, .4, .3>, .15) }
-  box { <I_X - 1.2, 2.6, I_D + .45>, <I_X + 1.2, 2.7, I_D + 3.5> M_Wash(<.58, .62, .52>) }
-})
-light_source { <I_X + .2, 2.4, I_D + 1.6> srgb <.78, .92, .86> * 1.2 fade_distance 1.3 fade_power 2 }
+// the far door stands open on the first yards of corridor J: green tiles under a cold light
+Open_End(I_X, I_D, M_Terrazzo(<.35, .36, .32>), M_Brick_Tiles(<.22, .4, .3>, .15), M_Wash(<.58, .62, .52>),
+  M_Enamel(<.25, .3, .27>), <.78, .92, .86> * 1.2)
 Part("forwardI", box { <I_X - .5, 0, I_D - .02>, <I_X + .5, 2.1, I_D> pigment { rgbt 1 } no_shadow })
 Marker("pipesI", <I_X + I_W / 2 - .3, 1.5, 1>, <I_X + I_W / 2, 2.5, 4>)
 
@@ -163,7 +171,10 @@ Scenery(union {
   object { Papers(4, .5, 23) translate <J_X + .2, .005, 5.2> }
   object { Radiator_Row(1.1, .6) rotate 90 * y translate <J_X + J_W / 2, 0, 5.8> }
 })
-Part("forwardJ", box { <J_X - .5, 0, J_D - .02>, <J_X + .5, 2.1, J_D> pigment { srgb <.03, .03, .03> } })
+// the far door stands open on the bend: worn linoleum and papered walls under bright tubes
+Open_End(J_X, J_D, M_Linoleum(.8), M_Wallpaper(.5), M_Wash(<.7, .7, .64>), M_Enamel(<.14, .26, .2>), <.85, .92, .9> * 1.5)
+Marker("radiatorJ", <J_X + J_W / 2 - .14, 0, 4.7>, <J_X + J_W / 2, .6, 5.8>)
+Part("forwardJ", box { <J_X - .5, 0, J_D - .02>, <J_X + .5, 2.1, J_D> pigment { rgbt 1 } no_shadow })
 
 // ---- corridor J2: the bend -------------------------------------------------------------------------
 #declare K2_X = 60;  #declare K2_W = 2.6;  #declare K2_D = 7;
