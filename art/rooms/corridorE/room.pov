@@ -26,7 +26,7 @@
 
 #declare Main_Eye = <.2, 1.58, .4>;
 Camera("main", Main_Eye, <-.1, 1.25, Depth>, 72)
-Camera("coinInsert", Slot + <.55, .05, 0>, Slot, 50)
+Camera("coinInsert", Slot + <.86, .1, -.17>, Slot + <0, .025, 0>, 50)
 Camera("concentricCircleClue", Rings + <-.95, 0, 0>, Rings, 54)
 
 Outside(<.06, .09, .17>)
@@ -68,13 +68,36 @@ Part("theatreDoor", union {
   On_Left_Wall(Theatre_Z)
 })
 
-// the token box: a brass-faced wooden box on the wall, its slot lit faintly from inside
+// the token box: a brass-faced wooden box on the wall, its slot lit faintly from inside, with a little
+// brass hood on its cornice whose bulb still lights the plate
+#declare Slot_Glow = texture { pigment { srgb <1, .62, .3> } finish { diffuse 0 emission 1.2 } }
 Part("coinInsert", union {
   box { <-.14, -.2, -.09>, <.14, .2, 0> M_Wood(<.28, .16, .09>) }
   object { Card("slotPlate.png", .2, .25, 1) translate <-.1, -.13, -.0902> }
   box { <-.16, .2, -.11>, <.16, .24, .01> M_Wood(<.22, .12, .07>) }
+  box { <-.155, -.225, -.105>, <.155, -.2, .01> M_Wood(<.22, .12, .07>) }
+  // the slot's raised brass lips and, deep inside, the glow of the box's own lamp
+  difference {
+    object { Rounded(<-.056, -.0115, -.1>, <.056, .0065, -.0885>, .003) }
+    box { <-.045, -.0065, -.2>, <.045, .0015, 0> }
+    texture { M_Brass }
+  }
+  box { <-.045, -.0065, -.085>, <.045, .0015, -.084> texture { Slot_Glow } }
+  box { <-.045, -.0065, -.1>, <-.044, .0015, -.084> pigment { srgb .02 } }
+  box { <.044, -.0065, -.1>, <.045, .0015, -.084> pigment { srgb .02 } }
+  // the hood: a half drum of brass on two short arms over the cornice
+  intersection {
+    difference { cylinder { <-.09, 0, 0>, <.09, 0, 0>, .03 } cylinder { <-.1, 0, 0>, <.1, 0, 0>, .027 } }
+    plane { -y, 0 } rotate 25 * x
+    translate <0, .232, -.145>
+  }
+  cylinder { <-.075, .232, -.1>, <-.075, .232, -.15>, .005 }
+  cylinder { <.075, .232, -.1>, <.075, .232, -.15>, .005 }
+  texture { M_Brass }
   rotate -90 * y translate Slot
 })
+light_source { <0, .222, -.15> srgb C_Lamp_Amber * .9 spotlight point_at <0, -.06, -.09> radius 30 falloff 60
+  fade_distance .35 fade_power 2 rotate -90 * y translate Slot }
 Scenery(object { Table(.4, .3, .75, <.22, .13, .08>) rotate 90 * y translate Slot + <.2, -1.2, 0> })
 
 // the rings picture, framed, on the right wall, with a brass picture lamp over it that still works

@@ -2,7 +2,8 @@
 // from it to the lift. Each is its own closed shell, side by side in one model with a camera each, so
 // no light leaks from one to the next. Going on, the places grow drier and lighter:
 //   ladder room  a brick shaft, one bulb on a flex, an iron ladder up to a hatch with light above it
-//   I            a concrete service tunnel of pipes, standing water and one amber bulkhead
+//   I            a concrete service tunnel of pipes and cables, standing water, one amber bulkhead,
+//                an arrow chalked on the wall, and its far door open on the first of J's green tiles
 //   J            green glazed tiles, a fluorescent tube that flickers, a trolley of old files
 //   J2           a bend of worn linoleum, two tubes lit cold, a wheelchair left facing the wall
 //   K            terrazzo and cream paint under bright tubes; the lift's steel doors at the end
@@ -74,6 +75,29 @@ Marker("shelves", <L_X - L_W / 2, 0, 1.55>, <L_X - L_W / 2 + .4, 1.9, 3.05>)
 Marker("fuseBox", <L_X + .8, 1.3, L_D - .16>, <L_X + 1.3, 1.95, L_D>)
 Marker("hatch", Hatch - <.42, .2, .42>, Hatch + <.42, .3, .42>)
 
+// A corridor's far door, standing open in a steel frame on the first yards of the next place: its
+// floor, walls and ceiling, lit by a light of its own that spills through the opening. The door is a
+// metre wide at X, in the end wall at Depth.
+#macro Open_End(X, Depth, Floor, Wall, Ceiling, Leaf, Colour)
+  Scenery(union {
+    box { <X - .5 - .08, 0, Depth - .03>, <X - .5, 2.18, Depth + .02> }
+    box { <X + .5, 0, Depth - .03>, <X + .5 + .08, 2.18, Depth + .02> }
+    box { <X - .58, 2.1, Depth - .03>, <X + .58, 2.18, Depth + .02> }
+    box { <X - .5, 0, Depth - .02>, <X + .5, .03, Depth + .5> }
+    texture { M_Steel }
+  })
+  Scenery(object { Door_Leaf(.96, 2.08, .045, false) rotate -100 * y translate <X + .48, 0, Depth + .5> texture { Leaf } })
+  Scenery(union {
+    box { <X - 1.2, -.01, Depth + .45>, <X + 1.2, 0, Depth + 3.5> texture { Floor } }
+    box { <X - 1.2, 0, Depth + .45>, <X - 1.1, 2.6, Depth + 3.5> }
+    box { <X + 1.1, 0, Depth + .45>, <X + 1.2, 2.6, Depth + 3.5> }
+    box { <X - 1.2, 0, Depth + 3.4>, <X + 1.2, 2.6, Depth + 3.5> }
+    texture { Wall }
+  })
+  Scenery(box { <X - 1.2, 2.6, Depth + .45>, <X + 1.2, 2.7, Depth + 3.5> texture { Ceiling } })
+  light_source { <X + .2, 2.4, Depth + 1.6> srgb Colour fade_distance 1.3 fade_power 2 }
+#end
+
 // ---- corridor I: the service tunnel --------------------------------------------------------------
 #declare I_X = 20;  #declare I_W = 2.4;  #declare I_D = 9;
 #declare Shell_Upper = M_Concrete(<.44, .43, .4>)
@@ -101,7 +125,24 @@ Scenery(union {
   cylinder { <I_X - .85, .05, 3.4>, <I_X - .6, 1.4, 3.6>, .015 M_Wood(<.4, .3, .2>) }
   object { Carton(.5, .4, .3) rotate 20 * y translate <I_X - .8, 0, 6.8> }
 })
-Part("forwardI", box { <I_X - .5, 0, I_D - .02>, <I_X + .5, 2.1, I_D> pigment { srgb <.02, .02, .02> } })
+// cables on hooks along the left wall, sagging between them, and a junction box where they meet
+Scenery(union {
+  #for (Z, .2, I_D - 1.4, 1.4)
+    #for (K, 0, 1)
+      #local Y = 2.25 - K * .09;  #local X = I_X - I_W / 2 + .05 + K * .02;
+      sphere_sweep { cubic_spline 5, <X, Y + .04, Z - .3>, .011, <X, Y, Z>, .011, <X, Y - .1 - K * .03, Z + .7>, .011,
+        <X, Y, Z + 1.4>, .011, <X, Y + .04, Z + 1.7>, .011 texture { M_Black_Rubber } }
+    #end
+    box { <I_X - I_W / 2, 2.1, Z - .015>, <I_X - I_W / 2 + .09, 2.3, Z + .015> texture { M_Steel } }
+  #end
+  box { <I_X - I_W / 2, 1.95, 4.35>, <I_X - I_W / 2 + .1, 2.25, 4.65> M_Enamel(<.3, .32, .26>) }
+})
+// where someone before me marked the way on
+Scenery(object { Decal("chalkArrow.png", .8, .4) rotate -3 * z rotate -90 * y translate <I_X - I_W / 2 + .001, 1.1, 2.6> })
+// the far door stands open on the first yards of corridor J: green tiles under a cold light
+Open_End(I_X, I_D, M_Terrazzo(<.35, .36, .32>), M_Brick_Tiles(<.22, .4, .3>, .15), M_Wash(<.58, .62, .52>),
+  M_Enamel(<.25, .3, .27>), <.78, .92, .86> * 1.2)
+Part("forwardI", box { <I_X - .5, 0, I_D - .02>, <I_X + .5, 2.1, I_D> pigment { rgbt 1 } no_shadow })
 Marker("pipesI", <I_X + I_W / 2 - .3, 1.5, 1>, <I_X + I_W / 2, 2.5, 4>)
 
 // ---- corridor J: the tiled passage ---------------------------------------------------------------
@@ -130,7 +171,10 @@ Scenery(union {
   object { Papers(4, .5, 23) translate <J_X + .2, .005, 5.2> }
   object { Radiator_Row(1.1, .6) rotate 90 * y translate <J_X + J_W / 2, 0, 5.8> }
 })
-Part("forwardJ", box { <J_X - .5, 0, J_D - .02>, <J_X + .5, 2.1, J_D> pigment { srgb <.03, .03, .03> } })
+// the far door stands open on the bend: worn linoleum and papered walls under bright tubes
+Open_End(J_X, J_D, M_Linoleum(.8), M_Wallpaper(.5), M_Wash(<.7, .7, .64>), M_Enamel(<.14, .26, .2>), <.85, .92, .9> * 1.5)
+Marker("radiatorJ", <J_X + J_W / 2 - .14, 0, 4.7>, <J_X + J_W / 2, .6, 5.8>)
+Part("forwardJ", box { <J_X - .5, 0, J_D - .02>, <J_X + .5, 2.1, J_D> pigment { rgbt 1 } no_shadow })
 
 // ---- corridor J2: the bend -------------------------------------------------------------------------
 #declare K2_X = 60;  #declare K2_W = 2.6;  #declare K2_D = 7;
