@@ -224,12 +224,25 @@ class Player : public episode::Session {
 
   // The visible text button with that label, on the stage above the screens.
   const platform::TextButton* findButton(const std::string& label) {
-    const platform::TextButton* found = nullptr;
+    return findOnTop<platform::TextButton>([&](const auto& button) { return button.label() == label; });
+  }
+
+  // Whether a question stands open above the screens, waiting for one of its
+  // buttons; while it does, it takes every touch.
+  bool questionOpen() {
+    return findOnTop<platform::Alert>([](const auto& alert) { return alert.isOpen(); }) != nullptr;
+  }
+
+  // The last visible object of that kind on the stage above the screens that
+  // `wanted` accepts; the groups of other kinds are looked into, those of that kind not.
+  template <class Kind, class Wanted>
+  const Kind* findOnTop(const Wanted& wanted) {
+    const Kind* found = nullptr;
     auto walk = [&](const platform::Group& group, auto&& self) -> void {
       for (const auto& child : group.children()) {
         if (!child->effectivelyVisible()) continue;
-        if (const auto* button = dynamic_cast<const platform::TextButton*>(child.get())) {
-          if (button->label() == label) found = button;
+        if (const auto* object = dynamic_cast<const Kind*>(child.get())) {
+          if (wanted(*object)) found = object;
         } else if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) {
           self(*inner, self);
         }
@@ -237,23 +250,6 @@ class Player : public episode::Session {
     };
     walk(rig->engine().display().stage().top(), walk);
     return found;
-  }
-
-  // Whether a question stands open above the screens, waiting for one of its
-  // buttons; while it does, it takes every touch.
-  bool questionOpen() {
-    auto open = [](const platform::Group& group, auto&& self) -> bool {
-      for (const auto& child : group.children()) {
-        if (!child->effectivelyVisible()) continue;
-        if (const auto* alert = dynamic_cast<const platform::Alert*>(child.get())) {
-          if (alert->isOpen()) return true;
-        } else if (const auto* inner = dynamic_cast<const platform::Group*>(child.get())) {
-          if (self(*inner, self)) return true;
-        }
-      }
-      return false;
-    };
-    return open(rig->engine().display().stage().top(), open);
   }
 
   // What the player has read off a screen and keeps in mind for a later lock.

@@ -159,15 +159,9 @@ std::optional<std::string> RandomPlayer::settleAndCheck() {
   // The item bar may be left open, and with it the UV torch, which takes every touch
   // of the screen while it shines: closing the bar puts it away, as a player would
   // before looking for the way on.
-  if (!now["icons"].empty()) {
-    for (const auto& e : now["elements"]) {
-      if (e["scene"] == "Hud" && e["name"] == "inventoryButton" && !e["point"].is_null()) {
-        player_.run(fmt::format("tap {} {}", e["point"][0].get<double>(), e["point"][1].get<double>()));
-        player_.wait(1000);
-        now = player_.state();
-        break;
-      }
-    }
+  if (!now["icons"].empty() && player_.touch("inventoryButton")) {
+    player_.wait(1000);
+    now = player_.state();
   }
   const std::string scene = now["scene"].is_null() ? "" : now["scene"].get<std::string>();
   auto* game = player_.framework().runningGame();
