@@ -28,7 +28,7 @@ Camera("desk", Desk_Centre + <-.62, 1.3, .05>, Desk_Centre + <-.05, .76, .05>, 6
 Camera("token", Token_At + <-.01, .12, 0>, Token_At + <0, 0, .0001>, 30)
 Camera("sink", Basin_Centre + <0, .62, -.95>, Basin_Centre + <0, .25, 0>, 56)
 // lying on the floor and looking under the bed
-Camera("underBed", <Bed_X + .85, .15, Bed_Z + .9>, <Bed_X - .2, .03, Bed_Z + .95>, 64)
+Camera("underBed", <Bed_X + .85, .13, Bed_Z + .9>, <Bed_X - .2, .115, Bed_Z + .95>, 64)
 Camera("banana", Banana1_At + <.25, .2, -.02>, Banana1_At + <0, .02, 0>, 46)
 
 Outside(<.08, .12, .24>)
@@ -44,7 +44,16 @@ Scenery(Shell(Width, Depth, Height, box { Window_Min - .1 * z, Window_Max + .4 *
 // ---- lights: the bedside lamp is the room's heart; the moon lays the window over the bed
 #declare Cabinet_Place = <Bed_X + .02, 0, Depth - .25>;
 Scenery(object { Cabinet(.42, .38, .6) translate <-.4, 0, Depth - .25> })
-Scenery(object { Desk_Lamp(.9) rotate 160 * y translate <-.4, .6, Depth - .25> })
+// Seen from the floor the lamp would light the boards under the bed like a stage: there its light is
+// turned down to what reaches past the cabinet and the bed's head, and the room's own grey light comes
+// in from the open side instead.
+#declare Under_View = (strcmp(Camera_Name, "underBed") = 0);
+#declare Lamp_Power = (Under_View ? .3 : .9);
+Scenery(object { Desk_Lamp(Lamp_Power) rotate 160 * y translate <-.4, .6, Depth - .25> })
+#if (Under_View)
+  light_source { <Bed_X + 1.3, .7, Bed_Z + .8> srgb <.62, .66, .74> * .55 fade_distance 1.2 fade_power 2
+    area_light <0, .4, 0>, <0, 0, .4>, Kit_Area_Samples, Kit_Area_Samples adaptive 1 jitter orient circular }
+#end
 Moonlight(<Bed_X, .6, Bed_Z + 1.2>, <.15, -.9, -1>, 1.6)
 Fill_Light(<.3, 2.0, .6>, <.6, .6, .66>, .7)
 Fill_Light(<.8, 1.6, 2.8>, <.7, .62, .55>, .45)
@@ -105,6 +114,139 @@ Scenery(union {
   superellipsoid { <.5, .3> scale <.05, .025, .12> rotate -30 * y translate <Bed_X - .1, .025, Bed_Z + 1.5> M_Fabric(<.3, .34, .45>) }
   difference { cylinder { 0, .09 * y, .05 } cylinder { .01 * y, .1 * y, .046 } rotate 80 * z translate <Bed_X + .3, .05, Bed_Z + .5> M_Enamel(<.5, .45, .3>) }
   object { Papers(2, .15, 53) translate <Bed_X + .05, .001, Bed_Z + 1.55> }
+})
+
+// ---- what lying on the floor shows of the bed's underside: the link mesh the mattress lies on, hooked
+// to the far rail by coil springs, its ticking sagging through, stuffing hanging down in wisps and
+// webs strung below; the floor grey with years of dust, thickest towards the wall, dust gathered in
+// drifts along the skirting, and the lamp's flex running from its socket under the bed to the lamp.
+#declare Under_W = .43;   // half the bed's width, to its rails
+Scenery(union {
+  // the link mesh: wires crossing on the slant, with a coil spring at each end of a link along the rail
+  intersection {
+    union {
+      #for (K, -2.2, 2.2, .05)
+        cylinder { <-1, 0, K - 1>, <1, 0, K + 1>, .002 }
+        cylinder { <-1, 0, K + 1>, <1, 0, K - 1>, .002 }
+      #end
+    }
+    box { <-Under_W + .04, -.01, .06>, <Under_W - .04, .01, 1.9> }
+    translate <0, Deck - .008, 0>
+  }
+  #for (Z, .08, 1.88, .05)
+    sphere_sweep { linear_spline 13,
+      #for (I, 0, 12)
+        <-Under_W + .005 + I * .0029, Deck - .008 + .004 * sin(I * pi / 2), .004 * cos(I * pi / 2)>, .0012
+      #end
+      translate Z * z }
+  #end
+  texture { M_Steel } texture { pigment { bozo scale .02 colour_map { [0 srgbt <.3, .2, .1, .4>] [1 srgbt <.35, .3, .25, .8>] } } }
+  translate <Bed_X, 0, Bed_Z>
+})
+// the mattress's ticking, bellied through the mesh between the rails, and stuffing pulled out of a tear
+Scenery(union {
+  superellipsoid { <.3, .3> scale <Under_W - .05, .03, .85> translate <0, Deck + .016, .98>
+    M_Ticking(.55) texture { pigment { srgbt <.3, .27, .22, .5> } } }
+  #for (I, 0, 4)
+    #local S = seed(I * 11 + 5);
+    sphere_sweep { b_spline 5,
+      <0, 0, 0>, .008, <0, 0, 0>, .007, <.01 * rand(S), -.05 - .04 * rand(S), .02 * rand(S)>, .005,
+      <.02 * rand(S), -.1 - .06 * rand(S), .01>, .002, <.02 * rand(S), -.12 - .07 * rand(S), .01>, .001
+      translate <-.26 + .03 * I, Deck - .03, 1.35 + .05 * rand(S)>
+      texture { pigment { srgb <.68, .64, .56> } normal { bumps 1 scale .004 } finish { diffuse .85 } } }
+  #end
+  translate <Bed_X, 0, Bed_Z>
+})
+// A cobweb: threads out from a hub and round it, strung in a sheet Size across.
+#macro Cobweb(Size)
+  polygon { 4, <-1, -1>, <1, -1>, <1, 1>, <-1, 1>
+    texture { pigment { radial frequency 13 turbulence .08 colour_map { [0 srgbt <.8, .8, .76, .35>] [.025 srgbt 1] [.975 srgbt 1] [1 srgbt <.8, .8, .76, .35>] } } rotate 90 * x }
+    texture { pigment { onion scale .1 turbulence .12 colour_map { [0 srgbt <.8, .8, .76, .5>] [.05 srgbt 1] [1 srgbt 1] } } }
+    texture { pigment { spherical colour_map { [0 srgbt 1] [.15 srgbt <1, 1, 1, 1>] [.16 srgbt 1] [1 srgbt 1] } } }
+    clipped_by { sphere { 0, 1 } }
+    scale Size / 2 no_shadow
+  }
+#end
+Scenery(union {
+  // one in the angle of the far rail and the wall, facing us; one low among the stuffing
+  object { Cobweb(.3) rotate 90 * y rotate 8 * x translate <Left + .09, .3, Bed_Z + 1.7> }
+  object { Cobweb(.22) rotate 90 * y rotate -12 * z translate <Bed_X - .18, .32, Bed_Z + .45> }
+  // loose threads from the mesh down to the floor
+  #for (I, 0, 2)
+    #local S = seed(I * 3 + 40);
+    cylinder { <Bed_X - .3 + .1 * rand(S), Deck - .015, Bed_Z + .5 + .55 * I>, <Bed_X - .36 + .12 * rand(S), 0, Bed_Z + .52 + .55 * I + .05 * rand(S)>, .0003
+      pigment { srgbt <.85, .85, .8, .6> } no_shadow }
+  #end
+})
+// The floor's dust: a grey film, clear where we lie and thickening towards the wall, mottled.
+#declare Dust_Noise = function { pattern { bozo turbulence .4 scale .06 } }
+Scenery(box { <Left + .02, 0, Bed_Z - .3>, <Bed_X + Under_W + .45, .0008, Depth - .03>
+  texture { pigment { function { min(1, max(0, (Bed_X + Under_W + .45 - x) / .7)) * (.55 + .45 * Dust_Noise(x, 0, z)) }
+    colour_map { [0 srgbt <.5, .48, .45, .75>] [.4 srgbt <.48, .46, .43, .45>] [1 srgbt <.54, .52, .49, .18>] } }
+    normal { granite .15 scale .01 } finish { diffuse .9 } }
+})
+// Dust drifted into soft grey lumps: along the skirting, by the bananas and the slipper.
+#macro Dust_Bunny(Size, Seed)
+  #local S = seed(Seed);
+  blob { threshold .5
+    #for (I, 0, 6)
+      sphere { <(rand(S) - .5) * Size, Size * .15 * rand(S), (rand(S) - .5) * Size * 1.4>, Size * (.35 + .2 * rand(S)), 1 }
+    #end
+    scale <1, .6, 1>
+    texture { pigment { granite scale .004 colour_map { [0 srgb <.42, .4, .37>] [1 srgb <.62, .6, .56>] } } normal { granite 1.2 scale .003 } finish { diffuse .9 } }
+  }
+#end
+Scenery(union {
+  object { Dust_Bunny(.05, 1) translate <Left + .05, 0, Bed_Z + .45> }
+  object { Dust_Bunny(.035, 2) translate <Left + .06, 0, Bed_Z + .82> }
+  object { Dust_Bunny(.06, 3) translate <Left + .07, 0, Bed_Z + 1.38> }
+  object { Dust_Bunny(.03, 4) translate <Left + .25, 0, Bed_Z + 1.05> }
+  object { Dust_Bunny(.04, 5) translate Banana2_At + <-.14, 0, .2> }
+  object { Dust_Bunny(.028, 6) translate Banana1_At + <.2, 0, -.25> }
+  object { Dust_Bunny(.032, 7) translate <Bed_X - .2, 0, Bed_Z + 1.75> }
+  object { Dust_Bunny(.045, 8) translate <Bed_X - .1, 0, Bed_Z + .98> }
+  object { Dust_Bunny(.025, 9) translate <Bed_X + .2, 0, Bed_Z + .75> }
+  // a grey line of it along the top of the skirting
+  box { <Left + .0005, .1402, Bed_Z - .1>, <Left + .0205, .1412, Depth - .02> texture { pigment { srgbt <.55, .53, .49, .35> } } }
+})
+// the lamp's socket on the skirting under the bed, its plug, and the flex run along the floor to the lamp
+#declare Socket_At = <Left + .02, .075, Bed_Z + .95>;
+Scenery(union {
+  object { Rounded(<-.004, -.04, -.04>, <.006, .04, .04>, .004) texture { pigment { srgb <.2, .12, .07> } finish { specular .35 roughness .02 } } }
+  object { Rounded(<.006, -.02, -.02>, <.034, .02, .02>, .005) texture { pigment { srgb <.16, .1, .06> } finish { specular .3 roughness .02 } } }
+  translate Socket_At
+})
+Scenery(sphere_sweep { b_spline 7,
+  Socket_At + <.03, 0, 0>, .004, Socket_At + <.05, -.03, 0>, .004, Socket_At + <.07, -.07, .08>, .004,
+  <Left + .1, .004, Bed_Z + 1.4>, .004, <Left + .16, .004, Bed_Z + 1.75>, .004, <-.5, .004, Depth - .2>, .004, <-.4, .3, Depth - .25>, .004
+  texture { pigment { srgb <.18, .13, .09> } normal { wrinkles .3 scale .003 } finish { diffuse .7 specular .15 roughness .03 } }
+})
+// a bottle of pills knocked over at the bed's edge, its pills strewn; a sheet screwed up into a ball
+Scenery(union {
+  union {
+    difference { cylinder { 0, .075 * y, .019 } cylinder { .003 * y, .08 * y, .016 } }
+    cylinder { .075 * y, .09 * y, .021 texture { pigment { srgb <.82, .8, .74> } finish { specular .3 roughness .02 } } }
+    cylinder { .02 * y, .06 * y, .0195 texture { pigment { srgb <.86, .82, .7> } finish { diffuse .85 } } }
+    texture { pigment { srgbt <.36, .17, .04, .35> } finish { specular .7 roughness .005 reflection { .04 .12 } } }
+    scale .75 rotate 88 * z rotate 55 * y translate <Bed_X + .36, .016, Bed_Z + 1.02>
+  }
+  #for (I, 0, 8)
+    #local S = seed(I * 5 + 70);
+    sphere { 0, .005 scale <1, .45, 1> translate <Bed_X + .3 - .12 * rand(S), .0023, Bed_Z + .94 - .14 * rand(S) + .12 * rand(S)>
+      texture { pigment { srgb <.86, .84, .8> } finish { diffuse .8 specular .1 } } }
+  #end
+  object { Dust_Bunny(.045, 12) scale <1, 1.6, 1> texture { pigment { srgb <.74, .71, .64> } normal { wrinkles 1.5 scale .012 } finish { diffuse .85 } }
+    translate <Bed_X + .3, .0, Bed_Z + 1.3> }
+})
+// a tumbler rolled under there once, and a comb
+Scenery(union {
+  difference { cone { 0, .03, .09 * y, .035 } cone { .004 * y, .026, .1 * y, .031 } texture { M_Glass } rotate 90 * z rotate 30 * y translate <Bed_X - .12, .032, Bed_Z + 1.25> }
+  union {
+    box { <-.06, 0, -.006>, <.06, .004, .0> }
+    #for (X, -.057, .057, .005) box { <X, 0, 0>, <X + .0025, .003, .014> } #end
+    pigment { srgb <.1, .08, .06> } finish { specular .4 roughness .02 }
+    rotate 70 * y translate <Bed_X - .3, 0, Bed_Z + .7>
+  }
 })
 
 // ---- the basin on the back wall, its hot tap seized on its spindle (the one the starting room lacks);
