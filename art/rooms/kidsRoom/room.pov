@@ -67,6 +67,63 @@ Scenery(union {
 // ---- the rocking horse, a little askew, as if a child had just got off
 Part("rockingHorse", object { Rocking_Horse() scale 1.1 rotate 30 * y translate <-.75, 0, 2.4> })
 
+// ---- the jigsaw's pieces: card printed with the picture, cut four by three into pieces that lock
+// together. They lie in the tray on the back wall, and the ones found about the house are the same.
+#declare Jig_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <Jig_W, Jig_H, 1> }
+  normal { bumps .05 scale .0015 } finish { diffuse .8 specular .12 roughness .03 } }
+#declare Jig_Floor = -.012;      // the tray's floor, in front of the board's back
+#declare Jig_Card = .0032;       // a piece's thickness
+#declare Jig_Cell_W = Jig_W / 4;  #declare Jig_Cell_H = Jig_H / 3;
+// Whether the tab on an inner edge sticks out of the piece to its left (or above it), or into it.
+#macro Jig_Right_Tab(C, R) (mod(C + R, 2) = 0 ? 1 : -1) #end
+#macro Jig_Lower_Tab(C, R) (mod(C + R + 1, 2) = 0 ? 1 : -1) #end
+// The outline of one edge from P0 to P1 (points in the board's plane), its outward normal N; S is 1 for
+// a tab, -1 for a socket, 0 for a straight edge. A tab is a round knob on a waisted neck, the same
+// shape read from either side, so that two neighbours meet along one line.
+#declare Jig_Arc = 22;
+#macro Jig_Edge_Count(S) (S = 0 ? 1 : 5 + Jig_Arc + 1) #end
+#macro Jig_Edge(P0, P1, N, S)
+  #local L = vlength(P1 - P0);
+  #local U = (P1 - P0) / L;
+  P0,
+  #if (S != 0)
+    #local Profile = array[4] { <.36, 0>, <.41, .015>, <.59, .015>, <.64, 0> };
+    P0 + U * L * Profile[0].x,
+    P0 + U * L * Profile[1].x + N * S * L * Profile[1].y,
+    #for (I, 0, Jig_Arc)
+      #local A = radians(239.5 - I * 299 / Jig_Arc);
+      P0 + U * L * (.5 + .095 * cos(A)) + N * S * L * (.16 + .095 * sin(A)),
+    #end
+    P0 + U * L * Profile[2].x + N * S * L * Profile[2].y,
+    P0 + U * L * Profile[3].x,
+  #end
+#end
+// A piece at column C, row R (from the top): a prism of its outline, printed with its share of the
+// picture and shrunk a hair for the cut, standing about its own middle with its face towards -z.
+#macro Jig_Centre(C, R) <(C + .5) * Jig_Cell_W, Jig_H - (R + .5) * Jig_Cell_H, 0> #end
+#macro Jig_Card_Piece(C, R)
+  #local X0 = C * Jig_Cell_W;  #local Y0 = Jig_H - (R + 1) * Jig_Cell_H;
+  #local S_Bottom = (R < 2 ? Jig_Lower_Tab(C, R) : 0);
+  #local S_Right = (C < 3 ? Jig_Right_Tab(C, R) : 0);
+  #local S_Top = (R > 0 ? -Jig_Lower_Tab(C, R - 1) : 0);
+  #local S_Left = (C > 0 ? -Jig_Right_Tab(C - 1, R) : 0);
+  #local A = <X0, Y0>;  #local B = <X0 + Jig_Cell_W, Y0>;
+  #local D = <X0 + Jig_Cell_W, Y0 + Jig_Cell_H>;  #local E = <X0, Y0 + Jig_Cell_H>;
+  #local Centre = Jig_Centre(C, R);
+  #local Count = Jig_Edge_Count(S_Bottom) + Jig_Edge_Count(S_Right) + Jig_Edge_Count(S_Top) + Jig_Edge_Count(S_Left) + 1;
+  prism { linear_sweep linear_spline 0, Jig_Card, Count,
+    Jig_Edge(A, B, <0, -1>, S_Bottom)
+    Jig_Edge(B, D, <1, 0>, S_Right)
+    Jig_Edge(D, E, <0, 1>, S_Top)
+    Jig_Edge(E, A, <-1, 0>, S_Left)
+    A
+    // the prism's own z is the board's y, its height comes out of the board towards us
+    rotate -90 * x
+    translate -Centre scale <.986, .986, 1>
+    texture { Jig_Tex translate -Centre }
+  }
+#end
+
 // ---- the chest of drawers; its top drawer closed, or pulled open onto its contents
 #declare Chest_Colour = <.72, .62, .5>;
 Part("drawerClosed", object { Chest_Of_Drawers(.95, .5, Chest_H, Chest_Colour, 0) rotate 90 * y translate Chest })
@@ -76,8 +133,8 @@ Part("drawerOpen", object { Chest_Of_Drawers(.95, .5, Chest_H, Chest_Colour, .32
 #macro Flash_Card(File) box { <-.05, 0, -.035>, <.05, .002, .035> texture { pigment { image_map { png File interpolate 2 } rotate 90 * x scale <.1, 1, .07> translate <-.05, 0, -.035> } finish { diffuse .8 } } } #end
 Part("keyCard", object { Flash_Card("cardKey.png") scale 1.5 rotate -80 * y translate Drawer_Floor + <-.02, 0, -.25> })
 Part("ballCard", object { Flash_Card("cardBall.png") scale 1.5 rotate -100 * y translate Drawer_Floor + <.02, .003, -.02> })
-#declare Piece_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .2 } finish { diffuse .8 specular .2 } }
-Part("puzzlePiece", box { <0, 0, 0>, <.2, .006, .2> texture { Piece_Tex rotate 90 * x translate <-.6, 0, -.4> } translate <-.1, 0, -.1> rotate 20 * y translate Drawer_Floor + <-.02, 0, .24> })
+// piece two, the jigsaw's top right corner, lying face up
+Part("puzzlePiece", object { Jig_Card_Piece(3, 0) rotate 90 * x rotate 20 * y translate Drawer_Floor + <-.02, 0, .24> })
 Part("musicBox", object { Music_Box(8) rotate 90 * y translate Box_Place })
 // the numbers over the keys, and the picture inside the lid
 Scenery(object { Card("musicKeys.png", .24, .036, 0) translate <-.12, .062, -.0905> rotate 90 * y translate Box_Place })
@@ -109,11 +166,6 @@ Part("book", union {
 // pieces that lock together, sitting in it a little unevenly. Each of the four that go missing is a
 // part of its own; where one is missing the tray's plywood floor shows in its shape.
 #declare Jig_Origin = Jigsaw - <Jig_W / 2, Jig_H / 2, 0>;
-#declare Jig_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <Jig_W, Jig_H, 1> }
-  normal { bumps .05 scale .0015 } finish { diffuse .8 specular .12 roughness .03 } }
-#declare Jig_Floor = -.012;      // the tray's floor, in front of the board's back
-#declare Jig_Card = .0032;       // a piece's thickness
-#declare Jig_Cell_W = Jig_W / 4;  #declare Jig_Cell_H = Jig_H / 3;
 Scenery(union {
   difference { box { <-.04, -.04, -.03>, <Jig_W + .04, Jig_H + .04, 0> } box { <0, 0, -.04>, <Jig_W, Jig_H, Jig_Floor> } M_Painted_Wood(<.8, .76, .68>) }
   box { <0, 0, Jig_Floor - .0005>, <Jig_W, Jig_H, Jig_Floor>
@@ -121,56 +173,12 @@ Scenery(union {
       colour_map { [0 srgb <.42, .31, .19>] [.6 srgb <.36, .26, .15>] [1 srgb <.44, .33, .2>] } } finish { diffuse .8 } } }
   translate Jig_Origin
 })
-// Whether the tab on an inner edge sticks out of the piece to its left (or above it), or into it.
-#macro Jig_Right_Tab(C, R) (mod(C + R, 2) = 0 ? 1 : -1) #end
-#macro Jig_Lower_Tab(C, R) (mod(C + R + 1, 2) = 0 ? 1 : -1) #end
-// The outline of one edge from P0 to P1 (points in the board's plane), its outward normal N; S is 1 for
-// a tab, -1 for a socket, 0 for a straight edge. A tab is a round knob on a waisted neck, the same
-// shape read from either side, so that two neighbours meet along one line.
-#declare Jig_Arc = 22;
-#macro Jig_Edge_Count(S) (S = 0 ? 1 : 5 + Jig_Arc + 1) #end
-#macro Jig_Edge(P0, P1, N, S)
-  #local L = vlength(P1 - P0);
-  #local U = (P1 - P0) / L;
-  P0,
-  #if (S != 0)
-    #local Profile = array[4] { <.36, 0>, <.41, .015>, <.59, .015>, <.64, 0> };
-    P0 + U * L * Profile[0].x,
-    P0 + U * L * Profile[1].x + N * S * L * Profile[1].y,
-    #for (I, 0, Jig_Arc)
-      #local A = radians(239.5 - I * 299 / Jig_Arc);
-      P0 + U * L * (.5 + .095 * cos(A)) + N * S * L * (.16 + .095 * sin(A)),
-    #end
-    P0 + U * L * Profile[2].x + N * S * L * Profile[2].y,
-    P0 + U * L * Profile[3].x,
-  #end
-#end
-// A piece at column C, row R (from the top): a prism of its outline, printed with its share of the
-// picture, shrunk a hair about its middle for the cut, and tilted a little as card lies.
+// A piece in its place in the tray, tilted a little as card lies.
 #macro Jig_Piece(C, R)
-  #local X0 = C * Jig_Cell_W;  #local Y0 = Jig_H - (R + 1) * Jig_Cell_H;
-  #local S_Bottom = (R < 2 ? Jig_Lower_Tab(C, R) : 0);
-  #local S_Right = (C < 3 ? Jig_Right_Tab(C, R) : 0);
-  #local S_Top = (R > 0 ? -Jig_Lower_Tab(C, R - 1) : 0);
-  #local S_Left = (C > 0 ? -Jig_Right_Tab(C - 1, R) : 0);
-  #local A = <X0, Y0>;  #local B = <X0 + Jig_Cell_W, Y0>;
-  #local D = <X0 + Jig_Cell_W, Y0 + Jig_Cell_H>;  #local E = <X0, Y0 + Jig_Cell_H>;
-  #local Centre = <X0 + Jig_Cell_W / 2, Y0 + Jig_Cell_H / 2, 0>;
-  #local Count = Jig_Edge_Count(S_Bottom) + Jig_Edge_Count(S_Right) + Jig_Edge_Count(S_Top) + Jig_Edge_Count(S_Left) + 1;
   #local Tumble = seed(C * 7 + R * 13 + 3);
-  prism { linear_sweep linear_spline 0, Jig_Card, Count,
-    Jig_Edge(A, B, <0, -1>, S_Bottom)
-    Jig_Edge(B, D, <1, 0>, S_Right)
-    Jig_Edge(D, E, <0, 1>, S_Top)
-    Jig_Edge(E, A, <-1, 0>, S_Left)
-    A
-    // the prism's own z is the board's y, its height comes out of the board towards us
-    rotate -90 * x
-    translate -Centre scale <.986, .986, 1> translate Centre
-    texture { Jig_Tex }
-    translate -Centre
+  object { Jig_Card_Piece(C, R)
     rotate <(rand(Tumble) - .5) * 1.2, (rand(Tumble) - .5) * 1.2, (rand(Tumble) - .5) * .8>
-    translate Centre + (Jig_Floor - .0004 * rand(Tumble)) * z
+    translate Jig_Centre(C, R) + (Jig_Floor - .0004 * rand(Tumble)) * z
     translate Jig_Origin
   }
 #end
