@@ -115,6 +115,38 @@ TEST_F(Nursery, TheDrawerStaysShutUntilTheTuneAndThenHoldsThreeThings) {
   EXPECT_EQ(s.scene(), "Ep1_KidsRoom_MusicPuzzle");
 }
 
+// The room's picture of the jigsaw has its four gaps; a placed piece fills its own
+// gap there too, and leaves the others as they were.
+TEST_F(Nursery, TheRoomsJigsawFillsTheGapOfEachPlacedPiece) {
+  enter("Ep1_KidsRoom");
+  const auto gaps = s.rig->shot();
+  s.run("flag ep1_KidsRoom_JigsawPuzzle_PieceTwoUsed true");
+  s.run("flag ep1_KidsRoom_JigsawPuzzle_PieceFourUsed true");
+  enter("Ep1_KidsRoom_Cabinet");
+  enter("Ep1_KidsRoom");
+  const auto placed = s.rig->shot();
+  // Each gap's box, in the shot's pixels (twice the content units).
+  const struct {
+    const char* piece;
+    platform::Box box;
+    bool filled;
+  } gapsInShot[] = {
+      {"piece1", {512, 190, 540, 226}, false},
+      {"piece2", {574, 190, 602, 226}, true},
+      {"piece3", {482, 252, 516, 280}, false},
+      {"piece4", {542, 214, 570, 258}, true},
+  };
+  for (const auto& gap : gapsInShot) {
+    SCOPED_TRACE(gap.piece);
+    const double change = harness::meanDifference(*gaps, *placed, gap.box);
+    if (gap.filled) {
+      EXPECT_GT(change, 4);
+    } else {
+      EXPECT_LT(change, 0.5);
+    }
+  }
+}
+
 TEST_F(Nursery, ThePictureBookTurnsRoundItsFourPages) {
   enter("Ep1_KidsRoom_Table");
   ASSERT_TRUE(s.touch("book"));

@@ -1,5 +1,9 @@
 // The nursery off corridor C: two flash cards on the floor, the cabinet whose
-// drawer the music box unlocks, and the table with its picture book.
+// drawer the music box unlocks, the table with its picture book, and the jigsaw
+// on the wall, which shows each piece once it is placed.
+#include <array>
+#include <utility>
+
 #include "games/TestGame/scenes/episode1/Episode1.h"
 #include "games/TestGame/scenes/episode1/EpisodeScreen.h"
 #include "games/TestGame/scenes/episode1/Press.h"
@@ -16,6 +20,14 @@ constexpr auto tuneSolved = "ep1_KidsRoom_MusicPuzzle_Completed";
 constexpr auto drawerOpen = "ep1_KidsRoom_Cabinet_IsOpen";
 
 const DoorRecord nurseryDoor{"nursery.jpg", roomKey, "Ep1_CorridorC"};
+
+// Each of the jigsaw's gaps in the room's picture, and the flag of its piece placed.
+constexpr std::array<std::pair<const char*, const char*>, 4> jigsawPieces{{
+    {"jigsawPiece1", "ep1_KidsRoom_JigsawPuzzle_PieceOneUsed"},
+    {"jigsawPiece2", "ep1_KidsRoom_JigsawPuzzle_PieceTwoUsed"},
+    {"jigsawPiece3", "ep1_KidsRoom_JigsawPuzzle_PieceThreeUsed"},
+    {"jigsawPiece4", "ep1_KidsRoom_JigsawPuzzle_PieceFourUsed"},
+}};
 
 // Items used anywhere in the nursery have no effect.
 class NurseryScreen : public EpisodeScreen {
@@ -34,6 +46,9 @@ class KidsRoom final : public NurseryScreen {
     setBackTargetThroughDoor(nurseryDoor);
     showUntaken("starCard", "ep1_KidsRoom_FlashCard_Star");
     showUntaken("dogCard", "ep1_KidsRoom_FlashCard_Dog");
+    for (const auto& [name, placed] : jigsawPieces) {
+      if (tandril::SceneElement* piece = element(name); piece && flag(placed)) piece->alpha = 1;
+    }
   }
 
  private:
