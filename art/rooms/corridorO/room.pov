@@ -3,7 +3,8 @@
 //      them, a long bench, a trolley of covered trays
 //   N  the changing room's passage: pale tiles and lockers, one open; a table by the far door where
 //      everything you carry is laid down, a box waiting on it marked for subject 9
-//   O  whitewash, a ladder at the end up to an open hatch, and day pouring down it
+//   O  a landing of limewashed brick under the roof, a white coat on a peg, a ladder up to an open
+//      hatch, and day pouring down it on to the end wall
 // Three closed shells side by side, a camera each.
 #include "kit.inc"
 #include "halls.inc"
@@ -104,28 +105,94 @@ Part("hotspotTable", union {
 })
 
 // ---- corridor O -------------------------------------------------------------------------------------
+// A limewashed landing under the roof, dim but for the day that falls through the open hatch: it lays a
+// bright slanting patch down the end wall, the ladder's rungs printed on it, and lights the haze.
 #declare O_X = 40;  #declare O_W = 2.4;  #declare O_D = 7;  #declare O_H = 3.2;
-#declare Shell_Upper = M_Wash(<.84, .84, .8>)
-#declare Shell_Lower = M_Gloss(<.7, .72, .68>)
-#declare Shell_Floor = M_Boards(<.7, .66, .58>, .12)
-#declare Shell_Trim = M_Painted_Wood(<.86, .86, .82>)
-#declare Shell_Dado = .9;
+// Old brick under many coats of limewash: the bricks' faces still show, the mortar sunk between them.
+#macro M_Limewashed_Brick(Colour)
+  texture {
+    pigment { brick srgb Colour * .78, srgb Colour brick_size <.23, .075, .12> mortar .012 }
+    normal { brick .35 brick_size <.23, .075, .12> mortar .012 }
+    finish { diffuse .8 }
+  }
+  texture { pigment { bozo turbulence .8 octaves 6 scale <.35, .5, .35>
+      colour_map { [0 srgbt <.5, .47, .4, 1>] [.55 srgbt <.5, .47, .4, 1>] [.85 srgbt <.45, .42, .35, .7>] [1 srgbt <.4, .37, .3, .55>] } } }
+#end
+#declare Shell_Upper = M_Limewashed_Brick(<.86, .85, .8>)
+#declare Shell_Lower = M_Gloss(<.36, .44, .4>)
+#declare Shell_Floor = M_Floor_Boards(<.46, .36, .26>, .14)
+#declare Shell_Trim = M_Painted_Wood(<.24, .3, .27>)
+#declare Shell_Dado = 1.05;
+#declare Shell_Ceiling = M_Plaster(<.82, .8, .74>)
 #declare Hatch = <O_X, O_H, O_D - .6>;
+// the way the day comes in: down, a little to the right and on to the end wall
+#declare Sun = vnormalize(<.1, -1, .22>);
 Camera_Tall("corridorO", <O_X - .1, 1.45, .35>, <O_X, 2.35, O_D>, 68)
-Scenery(union { Shell(O_W, O_D, O_H, box { Hatch - <.6, .2, .55> - O_X * x, Hatch + <.6, .4, .55> - O_X * x }) translate O_X * x })
-// day above the hatch: a blaze of white, and its light falling down the ladder
-Scenery(box { Hatch + <-1, .35, -1>, Hatch + <1, .4, 1> pigment { srgb 1 } finish { emission 3 } })
-// the shaft of day itself, a faint haze of light from the hatch to the floor
-Scenery(box { Hatch - <.55, O_H, .5>, Hatch + <.55, 0, .5> pigment { srgbt <1, .99, .94, .96> } finish { emission .4 diffuse 0 } no_shadow })
-light_source { Hatch + <0, .3, 0> srgb <1, .99, .95> * 4.5 area_light 1.1 * x, 1 * z, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 3 fade_power 2 }
-Fill_Light(<O_X, 2, 1>, <.9, .9, .86>, .7)
-Fill_Light(<O_X, 1.2, 4>, <.9, .9, .86>, .4)
-Part("ladderO", union {
-  #for (S, -1, 1, 2) cylinder { <O_X + S * .22, 0, O_D - .15>, <O_X + S * .22, O_H + .4, O_D - .15>, .022 } #end
-  #for (Y, .25, O_H + .3, .3) cylinder { <O_X - .22, Y, O_D - .15>, <O_X + .22, Y, O_D - .15>, .014 } #end
-  M_Enamel(<.2, .24, .22>)
+Scenery(union { Shell(O_W, O_D, O_H, box { Hatch - <.6, .2, .55> - O_X * x, Hatch + <.6, .6, .55> - O_X * x }) translate O_X * x })
+// the hatch: a lining of boards round the hole, its lid thrown back against the roof above, and the sky
+Scenery(union {
+  box { Hatch + <-.62, 0, -.57>, Hatch + <.62, .45, -.55> }
+  box { Hatch + <-.62, 0, .55>, Hatch + <.62, .45, .57> }
+  box { Hatch + <-.62, 0, -.55>, Hatch + <-.6, .45, .55> }
+  box { Hatch + <.6, 0, -.55>, Hatch + <.62, .45, .55> }
+  difference { box { Hatch + <-.68, -.03, -.63>, Hatch + <.68, 0, .63> } box { Hatch + <-.6, -.1, -.55>, Hatch + <.6, .1, .55> } }
+  M_Painted_Wood(<.3, .34, .3>)
 })
-Scenery(object { Papers(3, .4, 81) translate <O_X + .2, .005, 3> })
+Scenery(object { box { <-.6, 0, 0>, <.6, .05, 1.1> M_Painted_Wood(<.3, .34, .3>) } rotate -104 * x translate Hatch + <0, .45, .55> })
+Scenery(box { Hatch + <-6, 4, -6>, Hatch + <6, 4.1, 6>
+  pigment { gradient z colour_map { [0 srgb <.98, .98, .96>] [.5 srgb <.86, .9, .97>] [1 srgb <.72, .8, .95>] } scale 12 translate Hatch.z - 6 }
+  finish { emission 1.6 diffuse 0 } no_shadow })
+light_source { Hatch - Sun * 40 srgb <1, .95, .84> * 7 parallel point_at Hatch }
+// the sky's own light, soft, from the hole itself
+light_source { Hatch + <0, .4, 0> srgb <.85, .9, 1> * 1.5 area_light 1.1 * x, 1 * z, Kit_Area_Samples, Kit_Area_Samples adaptive 0
+  fade_distance 2.4 fade_power 2 }
+// the shaft of day, a faint haze slanting from the hatch to the floor
+Scenery(box { <-.58, 0, -.52>, <.58, O_H, .52>
+  pigment { srgbt <1, .98, .92, .965> } finish { emission .45 diffuse 0 } no_shadow no_radiosity
+  matrix <1, 0, 0, -Sun.x / Sun.y, 1, -Sun.z / Sun.y, 0, 0, 1, 0, 0, 0>
+  translate <Hatch.x + Sun.x / Sun.y * O_H, 0, Hatch.z + Sun.z / Sun.y * O_H> })
+Fill_Light(<O_X, 2, 1>, <.8, .8, .77>, .75)
+Fill_Light(<O_X, 1.6, 4>, <.8, .8, .77>, .45)
+Part("ladderO", union {
+  #for (S, -1, 1, 2) cylinder { <O_X + S * .22, 0, O_D - .15>, <O_X + S * .22, O_H + .5, O_D - .15>, .022 } #end
+  #for (Y, .25, O_H + .3, .3) cylinder { <O_X - .22, Y, O_D - .15>, <O_X + .22, Y, O_D - .15>, .014 } #end
+  #for (Y, .7, O_H, 1.1) #for (S, -1, 1, 2) box { <O_X + S * .22 - .02, Y, O_D - .15>, <O_X + S * .22 + .02, Y + .04, O_D> } #end #end
+  M_Enamel(<.2, .26, .23>)
+})
+// what was left on the landing: a white coat on a peg by the ladder, a chair with a folded blanket,
+// shoes set side by side, a bucket and a broom, and the wiring of a lamp long dead
+#declare Coat = union {
+  cone { <0, .62, -.05>, .3, <0, 1.58, -.06>, .2 scale <1, 1, .45> }
+  box { <-.012, .62, -.09>, <.012, 1.5, -.07> pigment { srgb <.6, .6, .56> } }
+  #for (S, -1, 1, 2)
+    sphere { <S * .16, 1.56, -.03>, .07 scale <1, .8, 1> }
+    cone { <S * .19, 1.56, -.04>, .06, <S * .24, .98, -.08>, .07 }
+  #end
+  torus { .07, .025 rotate 20 * x translate <0, 1.62, -.04> }
+  M_Fabric(<.86, .86, .82>) normal { wrinkles .5 scale <.08, .4, .08> }
+}
+Scenery(union {
+  box { <-.35, 1.7, 0>, <.35, 1.8, -.02> M_Painted_Wood(<.24, .3, .27>) }
+  #for (X, -.25, .26, .25) cylinder { <X, 1.75, -.02>, <X, 1.77, -.08>, .01 texture { M_Brass } } #end
+  object { Coat translate .12 * y }
+  rotate -90 * y translate <O_X - O_W / 2, 0, 5.2>
+})
+Scenery(union {
+  object { Chair() rotate 80 * y translate <O_X + O_W / 2 - .3, 0, 3.7> }
+  box { <-.2, 0, -.17>, <.2, .07, .17> rotate 6 * y translate <O_X + O_W / 2 - .31, .46, 3.7> M_Fabric(<.35, .3, .24>) }
+  #for (S, -1, 1, 2)
+    superellipsoid { <.3, .5> scale <.045, .05, .13> translate <O_X - .62 + S * .06, .05, 6.2> rotate 0 M_Wood(<.12, .08, .06>) }
+  #end
+  object { Bucket() translate <O_X + .8, 0, 6.4> }
+  cylinder { <O_X + 1.05, .03, 6.55>, <O_X + 1.14, 1.4, 6.9>, .013 M_Wood(<.5, .4, .28>) }
+  box { <O_X + .88, 0, 6.5>, <O_X + 1.18, .1, 6.62> rotate 0 M_Fabric(<.3, .25, .18>) }
+  // a conduit down the right wall to a switch, and a caged lamp with no bulb
+  cylinder { <O_X + O_W / 2 - .02, 1.35, 2.2>, <O_X + O_W / 2 - .02, O_H, 2.2>, .012 texture { M_Steel } }
+  object { Wall_Box(.09, .12, .04) rotate 90 * y translate <O_X + O_W / 2, 1.25, 2.2> }
+  object { Bulkhead(<1, 1, 1>, 0) rotate 90 * y translate <O_X + O_W / 2, 2.5, 4.4> }
+  cylinder { <O_X + O_W / 2 - .02, 2.5, 2.2>, <O_X + O_W / 2 - .02, 2.5, 4.35>, .012 texture { M_Steel } }
+  object { Papers(3, .4, 81) translate <O_X + .2, .005, 3> }
+})
 Marker("hatchO", Hatch - <.6, .2, .55>, Hatch + <.6, .4, .55>)
 
 Outside(<0, 0, 0>)
