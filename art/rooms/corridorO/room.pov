@@ -1,7 +1,8 @@
 // The last corridors, each lighter than the one before, as the clinic gives way to day:
 //   M  white gloss paint and grey linoleum, a row of frosted windows down the right with daylight behind
 //      them, a long bench, a trolley of covered trays
-//   N  the changing room's passage: pale tiles and lockers, one open; a table by the far door where
+//   N  the changing room's passage: pale tiles, a bank of steel lockers with one standing open, a
+//      bench, a basin and its mirror; the far door open on a passage of day, and a table by it where
 //      everything you carry is laid down, a box waiting on it marked for subject 9
 //   O  a landing of limewashed brick under the roof, a white coat on a peg, a ladder up to an open
 //      hatch, and day pouring down it on to the end wall
@@ -28,6 +29,23 @@
     light_source { <Width / 2, Height / 2, -.3> srgb <.95, .97, 1> * 1.3 * Power area_light Width * x, Height * y, Kit_Area_Samples, Kit_Area_Samples adaptive 0
       fade_distance 1.5 fade_power 2 }
   }
+#end
+
+// A far door standing open on a passage full of day: the kit's door in its frame, the leaf swung into
+// the corridor by Open degrees, and beyond it a short passage of Wall and Floor lit from a frosted
+// window at its far end. The door is a metre wide at X, in the end wall at Depth.
+#macro Door_On_Day(X, Depth, Open, Wall, Floor, Power)
+  #local Door_Paint = M_Enamel(<.7, .72, .66>)
+  Scenery(object { Door(1, 2.1, Open, true) translate <X - .5, 0, Depth> })
+  Scenery(union {
+    box { <X - 1.2, -.01, Depth + .1>, <X + 1.2, 0, Depth + 2.6> texture { Floor } }
+    box { <X - 1.2, 0, Depth + .1>, <X - 1.1, 2.6, Depth + 2.6> }
+    box { <X + 1.1, 0, Depth + .1>, <X + 1.2, 2.6, Depth + 2.6> }
+    difference { box { <X - 1.2, 0, Depth + 2.5>, <X + 1.2, 2.6, Depth + 2.6> } box { <X - .3, .9, Depth + 2.4>, <X + .9, 2.2, Depth + 2.7> } }
+    box { <X - 1.2, 2.6, Depth + .1>, <X + 1.2, 2.7, Depth + 2.6> }
+    texture { Wall }
+  })
+  Scenery(object { Day_Window(1.2, 1.3, Power) translate <X - .3, .9, Depth + 2.58> })
 #end
 
 // ---- corridor M -------------------------------------------------------------------------------------
@@ -63,38 +81,89 @@ Scenery(union {
 
 // ---- corridor N -------------------------------------------------------------------------------------
 #declare N_X = 20;  #declare N_W = 2.8;  #declare N_D = 8;
-#declare Shell_Upper = M_Wash(<.88, .88, .84>)
-#declare Shell_Lower = M_Tiles(.4)
-#declare Shell_Floor = M_Terrazzo(<.72, .72, .68>)
-#declare Shell_Trim = M_Painted_Wood(<.6, .62, .6>)
+#declare Shell_Upper = M_Wash(<.86, .86, .82>)
+#declare Shell_Lower = M_Brick_Tiles(<.74, .78, .72>, .15)
+#declare Shell_Floor = M_Terrazzo(<.58, .58, .54>)
+#declare Shell_Trim = M_Painted_Wood(<.38, .46, .42>)
 #declare Shell_Dado = 1.4;
 Corridor_Camera("corridorN", N_X, N_D)
 Scenery(union { Shell(N_W, N_D, Height, object { Door_Opening(1, 2.1) translate <-.5, 0, N_D> }) translate N_X * x })
-Scenery(box { <N_X - .5, 0, N_D + .6>, <N_X + .5, 2.1, N_D + .7> pigment { srgb <.97, .97, .95> } finish { emission 1 } })
-light_source { <N_X, 1.2, N_D + .3> srgb <1, 1, .97> * 1.4 area_light .9 * x, 1.8 * y, Kit_Area_Samples, Kit_Area_Samples adaptive 0 fade_distance 2 fade_power 2 }
-Scenery(object { Fluorescent_Tube(1.4, 1.2) translate <N_X, Height, 2.5> })
-Scenery(object { Fluorescent_Tube(1.4, 1.2) translate <N_X, Height, 5.5> })
-Fill_Light(<N_X, 2, 1>, <.9, .9, .88>, 1.1)
-// lockers down the left wall, one standing open and empty but for a hanger
-#declare Locker = union {
-  box { <0, 0, -.45>, <.4, 1.9, 0> }
-  #for (Y, 1.55, 1.75, .06) box { <.1, Y, -.451>, <.3, Y + .02, -.45> pigment { srgb .2 } } #end
-  M_Enamel(<.55, .62, .66>)
-}
+Door_On_Day(N_X, N_D, 58, M_Wash(<.92, .92, .88>), M_Terrazzo(<.7, .7, .66>), 1.3)
+Scenery(object { Fluorescent_Tube(1.4, 1) translate <N_X, Height, 2.5> })
+Scenery(object { Fluorescent_Tube(1.4, .85) translate <N_X, Height, 5.5> })
+Fill_Light(<N_X, 2, 1>, <.86, .87, .85>, .7)
+// A steel locker .4 wide and .45 deep on a sunken plinth, its back on z = 0 and its door at z = -.45,
+// hinged on the left and swung out Open degrees: louvres punched top and bottom, a number plate, a
+// handle and a hasp. Inside, a hat shelf and a hook.
+#macro Locker(Paint, Open)
+  #local Leaf = union {
+    difference {
+      box { <.008, .11, -.02>, <.392, 1.87, 0> }
+      #for (Y, 1.52, 1.76, .055) box { <.1, Y, -.03>, <.3, Y + .02, .01> } #end
+      #for (Y, .22, .4, .055) box { <.1, Y, -.03>, <.3, Y + .02, .01> } #end
+      // the pressed stiffening panel down the middle
+      box { <.06, .5, -.025>, <.34, 1.44, -.016> }
+    }
+    #for (Y, 1.52, 1.76, .055) box { <.1, Y + .02, -.032>, <.3, Y + .026, -.02> rotate 0 } #end
+    #for (Y, .22, .4, .055) box { <.1, Y + .02, -.032>, <.3, Y + .026, -.02> } #end
+    box { <.15, 1.36, -.023>, <.25, 1.41, -.019> texture { M_Brass } }
+    box { <.33, .9, -.024>, <.36, 1.1, -.019> texture { M_Soot } }
+    box { <.335, .94, -.05>, <.355, 1.06, -.024> texture { M_Steel } }
+    box { <.3, 1.14, -.03>, <.38, 1.17, -.02> texture { M_Steel } }
+    texture { Paint }
+  }
+  union {
+    difference {
+      box { <0, .1, -.45>, <.4, 1.92, 0> }
+      box { <.015, .115, -.5>, <.385, 1.9, -.015> }
+      texture { Paint }
+    }
+    box { <.02, 0, -.42>, <.38, .1, -.02> texture { M_Soot } }
+    box { <.015, 1.6, -.44>, <.385, 1.615, -.015> texture { Paint } }
+    cylinder { <.2, 1.5, -.015>, <.2, 1.5, -.07>, .006 texture { M_Steel } }
+    object { Leaf rotate Open * y translate <0, 0, -.45> }
+  }
+#end
+// the lockers down the left wall, a shade apart where doors were replaced, one standing open and empty
+// but for a wire hanger; a bench in front of them, and a towel left on it
+#declare Locker_Paints = array[3] { <.5, .58, .6>, <.46, .55, .56>, <.54, .6, .6> };
 Part("lockers", union {
-  #for (I, 0, 5)
-    #if (I = 3)
-      union {
-        difference { object { Locker } box { <.02, .02, -.5>, <.38, 1.88, -.02> } }
-        box { <0, 0, -.02>, <.4, 1.9, 0> M_Enamel(<.55, .62, .66>) rotate -100 * y translate <0, 0, -.45> }
-        cylinder { <.05, 1.7, -.22>, <.35, 1.7, -.22>, .008 texture { M_Steel } }
-        translate I * .4 * x
-      }
-    #else
-      object { Locker translate I * .4 * x }
-    #end
+  #for (I, 0, 6)
+    object { Locker(M_Enamel(Locker_Paints[mod(I * 7, 3)]), (I = 3 ? 105 : 0)) translate I * .4 * x }
   #end
-  rotate -90 * y translate <N_X - N_W / 2, 0, 1.3>
+  torus { .09, .004 scale <1, 1, .4> rotate 90 * x translate <1.4, 1.41, -.23> texture { M_Steel } }
+  cylinder { <1.4, 1.5, -.23>, <1.4, 1.46, -.23>, .004 texture { M_Steel } }
+  // a strip of tape on two doors, names long gone
+  box { <.12, 1.44, -.471>, <.28, 1.47, -.469> M_Paper(<.84, .8, .66>) }
+  box { <2.1, 1.44, -.471>, <2.3, 1.47, -.469> M_Paper(<.84, .8, .66>) }
+  box { <-.02, 1.92, -.47>, <2.82, 1.95, .01> M_Enamel(Locker_Paints[0]) }
+  rotate -90 * y translate <N_X - N_W / 2, 0, 1.1>
+})
+Scenery(union {
+  #for (I, 0, 3) box { <-.16 + I * .085, .42, 0>, <-.09 + I * .085, .45, 2> M_Wood(<.5, .38, .24>) } #end
+  #for (Z, .15, 1.9, 1.7) box { <-.15, 0, Z - .02>, <.15, .42, Z + .02> texture { M_Steel } } #end
+  translate <N_X - N_W / 2 + .8, 0, 1.5>
+})
+Scenery(box { <-.14, 0, -.25>, <.14, .05, .25> rotate 9 * y translate <N_X - N_W / 2 + .8, .45, 2.6> M_Fabric(<.78, .8, .76>) })
+// a basin on the right wall with its mirror, a cake of soap, and a towel on a hook beside it
+Scenery(union {
+  superellipsoid { <.3, .3> scale <.25, .08, .2> translate <0, .8, -.2> texture { M_Porcelain } }
+  #for (S, -1, 1, 2) box { <S * .18 - .015, .55, -.3>, <S * .18 + .015, .75, 0> texture { M_Steel } } #end
+  object { Pillar_Tap(<.7, .15, .1>) translate <-.1, .88, -.06> }
+  object { Pillar_Tap(<.1, .25, .6>) translate <.1, .88, -.06> }
+  box { <-.05, .88, -.36>, <.03, .9, -.31> pigment { srgb <.82, .74, .5> } finish { specular .4 } }
+  cylinder { <0, 0, -.05>, <0, .7, -.05>, .02 texture { M_Steel } }
+  difference {
+    box { <-.24, 1.15, -.025>, <.24, 1.65, 0> }
+    box { <-.21, 1.18, -.03>, <.21, 1.62, -.01> }
+    M_Painted_Wood(<.38, .46, .42>)
+  }
+  box { <-.21, 1.18, -.018>, <.21, 1.62, -.012>
+    pigment { bozo scale .08 colour_map { [0 srgb <.22, .24, .22>] [.8 srgb <.25, .27, .24>] [1 srgb <.4, .38, .32>] } }
+    finish { diffuse .15 specular .8 roughness .002 reflection { .6 } } }
+  cylinder { <.45, 1.55, 0>, <.45, 1.55, -.07>, .012 texture { M_Brass } }
+  box { <.38, .95, -.09>, <.52, 1.55, -.06> M_Fabric(<.86, .85, .8>) normal { wrinkles .6 scale .06 } }
+  rotate 90 * y translate <N_X + N_W / 2, 0, 3.4>
 })
 // the table by the far door, and the box waiting on it
 Part("hotspotTable", union {
