@@ -160,71 +160,232 @@ Scenery(union {
 // ---- the bedside cabinet between the bed and the door, and the camera's puzzle box on it
 #declare Cabinet_Place = <-.88, 0, Depth - .26>;
 Scenery(object { Cabinet(.46, .4, .62) translate Cabinet_Place })
-// The camera's box: a plain wooden box whose lid is two halves that slide apart, a picture laid into
-// them in twelve tiles. Inside, on green baize, the camera and a small album.
+// The camera's box: a walnut box whose lid is two halves that slide apart sideways, each drawn by a brass
+// finger pull at its end. The picture on the lid is painted on twelve varnished tiles, set in a sunk
+// tray with a hair of dark gap between them; years of pushing them about have crazed the varnish and
+// rubbed their edges. Inside, fitted into a baize bed, the camera and a small album.
 #declare Box_Place = Cabinet_Place + <.01, .62, -.01>;
-#declare Box_Lid_Y = .125;   // the lid's top, over the box's foot
+#declare Box_Lid_Y = .125;   // the top of the tiles, over the box's foot
 // straight down onto the lid, so that its picture is a flat 320 by 243 units in the middle of the frame
 Camera("cameraPuzzle", Box_Place + <0, Box_Lid_Y + .4157, 0>, Box_Place + <0, Box_Lid_Y, .002>, 60)
-#declare Lid_Half = box { <0, .107, -.128>, <.186, Box_Lid_Y, .128> }
-#macro Box_Lid(Side)  // Side -1 is the left half, 1 the right
+#declare Box_Close = (strcmp(Camera_Name, "cameraPuzzle") = 0);
+
+// A block from A to B with every edge rounded by R.
+#macro Round_Block(A, B, R)
   union {
-    object { Lid_Half scale <Side, 1, 1> M_Wood(<.3, .18, .1>) }
-    // its half of the picture, flush with the lid's top; the picture lies across both halves
-    box { <min(0, Side * .16), Box_Lid_Y, -.1215>, <max(0, Side * .16), Box_Lid_Y + .0008, .1215>
-      texture { pigment { image_map { png "boxPicture.png" interpolate 2 } rotate 90 * x scale <.32, 1, .243> translate <-.16, 0, -.1215> }
-                finish { diffuse .75 specular .25 roughness .015 } } }
-    // a brass edge where the halves meet
-    box { <-.0015, Box_Lid_Y - .004, -.128>, <.0015, Box_Lid_Y + .0012, .128> translate Side * .0015 * x texture { M_Brass } }
+    box { A + <R, 0, R>, B - <R, 0, R> }
+    box { A + <0, R, R>, B - <0, R, R> }
+    box { A + <R, R, 0>, B - <R, R, 0> }
+    #for (I, 0, 1) #for (J, 0, 1)
+      #local Y = (I ? B.y - R : A.y + R);
+      #local Z = (J ? B.z - R : A.z + R);
+      cylinder { <A.x + R, Y, Z>, <B.x - R, Y, Z>, R }
+      #local X = (I ? B.x - R : A.x + R);
+      cylinder { <X, A.y + R, Z>, <X, B.y - R, Z>, R }
+      #local Y2 = (J ? B.y - R : A.y + R);
+      cylinder { <X, Y2, A.z + R>, <X, Y2, B.z - R>, R }
+      #for (K, 0, 1) sphere { <X, Y, (K ? B.z - R : A.z + R)>, R } #end
+    #end #end
   }
 #end
+
+#declare Box_Walnut = <.34, .19, .1>;
+#declare Picture_W = .32;  #declare Picture_D = .243;   // the painted field, 1 unit of the frame a millimetre
+#declare Tile_W = Picture_W / 4;  #declare Tile_D = Picture_D / 3;
+// The picture on a tile: the lid's picture laid flat over the whole field, so that each tile carries its
+// own piece of it; thin varnish over it, the wood's grain raised through the paint, the varnish crazed.
+#declare Tile_Face = texture {
+  pigment { image_map { png "boxPicture.png" interpolate 2 } rotate 90 * x scale <Picture_W, 1, Picture_D>
+            translate <-Picture_W / 2, 0, -Picture_D / 2> }
+  normal { average normal_map {
+    [2 wood .05 turbulence .1 scale <.006, .006, 1> rotate 90 * y]
+    [1 bumps .04 scale <.004, .004, .012>]
+  } }
+  finish { diffuse .8 specular .12 roughness .012 }
+}
+texture { pigment { crackle scale .011 turbulence .2 colour_map {
+  [0 srgbt <.14, .1, .05, .72>] [.018 srgbt <.14, .1, .05, .9>] [.03 srgbt 1] [1 srgbt 1] } } }
+#macro Box_Tile(Column, Row)   // Column 0 to 3 from the left, Row 0 to 2 from the top
+  #local X0 = -Picture_W / 2 + Column * Tile_W;
+  #local Z1 = Picture_D / 2 - Row * Tile_D;
+  object { Round_Block(<X0 + .0007, Box_Lid_Y - .007, Z1 - Tile_D + .0007>, <X0 + Tile_W - .0007, Box_Lid_Y, Z1 - .0007>, .0014)
+    texture { Tile_Face } }
+#end
+
+// A lid half (Side -1 is the left one, 1 the right): a board sunk into the box's rim, the tray of its
+// six tiles, a line of pale inlay round them and, at its outer end, the sunk brass pull.
+#declare Pull_X = .1745;
+#macro Box_Lid(Side)
+  #local Outer = Side * .1865;
+  union {
+    difference {
+      box { <0, .104, -.1285>, <Outer, Box_Lid_Y - .0035, .1285> }
+      box { <0, Box_Lid_Y - .0075, -Picture_D / 2 - .0015>, <Side * (Picture_W / 2 + .0015), .2, Picture_D / 2 + .0015> }
+      cylinder { <Side * Pull_X, .116, 0>, <Side * Pull_X, .2, 0>, .0085 scale <1, 1, 2.1> }
+      translate <0, -.5, -.7> M_Wood(Box_Walnut * 1.05) translate <0, .5, .7>
+    }
+    // the tray's floor, seen only down the gaps
+    box { <0, Box_Lid_Y - .0078, -Picture_D / 2 - .0015>, <Side * (Picture_W / 2 + .0015), Box_Lid_Y - .0074, Picture_D / 2 + .0015>
+      texture { pigment { srgb <.05, .035, .02> } finish { diffuse .6 } } }
+    #for (C, (Side < 0 ? 0 : 2), (Side < 0 ? 1 : 3)) #for (R, 0, 2) Box_Tile(C, R) #end #end
+    // the inlay: boxwood stringing set into the board round the tray, on the three sides that are its own
+    union {
+      box { <0, Box_Lid_Y - .0036, Picture_D / 2 + .0042>, <Side * (Picture_W / 2 + .0054), Box_Lid_Y - .0033, Picture_D / 2 + .0054> }
+      box { <0, Box_Lid_Y - .0036, -Picture_D / 2 - .0054>, <Side * (Picture_W / 2 + .0054), Box_Lid_Y - .0033, -Picture_D / 2 - .0042> }
+      box { <Side * (Picture_W / 2 + .0042), Box_Lid_Y - .0036, -Picture_D / 2 - .0054>, <Side * (Picture_W / 2 + .0054), Box_Lid_Y - .0033, Picture_D / 2 + .0054> }
+      texture { pigment { srgb <.72, .6, .4> } finish { diffuse .75 specular .2 roughness .03 } }
+    }
+    // the pull: a brass cup sunk into the board, an oval a finger fits in
+    union {
+      difference {
+        cylinder { <0, .115, 0>, <0, Box_Lid_Y - .0033, 0>, .0092 }
+        cylinder { <0, .1165, 0>, <0, .2, 0>, .0078 }
+        scale <1, 1, 2.1>
+        texture { M_Brass }
+      }
+      translate Side * Pull_X * x
+    }
+    // the meeting edge, faced with a strip of brass that the two halves close on
+    box { <0, .104, -.1285>, <Side * .0012, Box_Lid_Y - .0082, .1285> texture { M_Brass } }
+  }
+#end
+
+// The box itself: walnut, its rim rounded over, the lid running in it; brass caps on its corners.
+#declare Rim_X = .214;  #declare Rim_Z = .153;  #declare Rim_Y = Box_Lid_Y - .002;
 Scenery(union {
-  union {
-    difference {
-      box { <-.2, 0, -.15>, <.2, .11, .15> }
-      box { <-.186, .02, -.128>, <.186, .2, .128> }
-    }
-    // a rim round the top that the lid halves run in
-    difference {
-      box { <-.2, .11, -.15>, <.2, Box_Lid_Y + .004, .15> }
-      box { <-.187, .1, -.129>, <.187, .2, .129> }
-    }
-    M_Wood(<.33, .2, .11>)
+  difference {
+    Round_Block(<-Rim_X, 0, -Rim_Z>, <Rim_X, Rim_Y, Rim_Z>, .006)
+    box { <-.1875, .02, -.1295>, <.1875, .3, .1295> }
+    // the grain's heart kept well away, so that every face shows long grain and none a ring
+    translate <0, -.5, -.7> M_Wood(Box_Walnut) translate <0, .5, .7>
   }
-  union {
-    box { <-.186, .02, -.128>, <.186, .03, .128> }
-    // the baize bed raised round the camera's place
-    box { <-.186, .03, -.128>, <.186, .05, -.09> } box { <-.186, .03, .09>, <.186, .05, .128> }
-    M_Fabric(<.12, .26, .18>)
+  // a cut line along the middle of the rim, the mark of its moulding
+  difference {
+    box { <-Rim_X + .011, Rim_Y - .0004, -Rim_Z + .011>, <Rim_X - .011, Rim_Y + .0001, Rim_Z - .011> }
+    box { <-Rim_X + .0125, Rim_Y - .01, -Rim_Z + .0125>, <Rim_X - .0125, Rim_Y + .01, Rim_Z - .0125> }
+    texture { pigment { srgb <.08, .05, .025> } finish { diffuse .7 } }
   }
+  // baize lining the walls, and the fitted bed on the floor: hollows the camera and the album lie in
+  difference {
+    box { <-.1875, .02, -.1295>, <.1875, Rim_Y - .012, .1295> }
+    box { <-.1855, .028, -.1275>, <.1855, .3, .1275> }
+    M_Fabric(<.1, .24, .16>)
+  }
+  difference {
+    box { <-.1872, .028, -.1292>, <.1872, .052, .1292> }
+    Round_Block(<-.12, .03, -.05>, <.032, .1, .057>, .008)
+    Round_Block(<.05, .03, -.056>, <.181, .1, .056>, .004)
+    // a finger's scoop beside each, to lift them out by
+    cylinder { <-.044, .05, -.046>, <-.044, .1, -.046>, .016 }
+    cylinder { <.116, .05, -.056>, <.116, .1, -.056>, .014 }
+    M_Fabric(<.1, .25, .17>)
+  }
+  // brass caps over the corners, each held by two screws
   #for (X, -1, 1, 2) #for (Z, -1, 1, 2)
-    box { <-.02, 0, -.02>, <.02, .118, .02> scale 1.01 translate <X * .19, 0, Z * .14> texture { M_Brass } }
+    union {
+      // each cap is drawn for the near left corner, its arms running inwards, and mirrored to its own
+      box { <0, Rim_Y - .001, 0>, <.024, Rim_Y + .0008, .008> }
+      box { <0, Rim_Y - .001, 0>, <.008, Rim_Y + .0008, .024> }
+      box { <-.0008, .01, 0>, <0, Rim_Y + .0008, .024> }
+      box { <0, .01, -.0008>, <.024, Rim_Y + .0008, 0> }
+      #for (S, 0, 1)
+        union {
+          cylinder { <0, Rim_Y + .0006, 0>, <0, Rim_Y + .0014, 0>, .0018 }
+          box { <-.0016, Rim_Y + .0012, -.00025>, <.0016, Rim_Y + .0016, .00025> pigment { srgb .08 } rotate (35 + 70 * S) * y }
+          translate (S ? <.0165, 0, .004> : <.004, 0, .0165>)
+        }
+      #end
+      scale <-X, 1, -Z> translate <X * Rim_X, 0, Z * Rim_Z>
+      texture { M_Brass }
+    }
   #end #end
   translate Box_Place
 })
 Part("lidLeft", object { Box_Lid(-1) translate Box_Place })
 Part("lidRight", object { Box_Lid(1) translate Box_Place })
-// the camera lies on its back, lens up, the album beside it
-Part("cameraAndPhotoAlbum", union {
-  union {
-    Rounded(<-.075, .03, -.042>, <.075, .072, .042>, .004)
-    texture { pigment { granite scale .004 colour_map { [0 srgb .05] [1 srgb .1] } } normal { granite .3 scale .003 } finish { specular .2 roughness .04 } }
+
+// The camera lies on its back, lens up, its top plate towards the box's far side; the album beside it.
+#declare Camera_Body = union {
+  // leatherette over the body, chrome plates at its top and foot
+  intersection {
+    Round_Block(<-.072, .032, -.038>, <.072, .066, .038>, .006)
+    box { <-1, -1, -.032>, <1, 1, .029> }
+    texture { pigment { granite scale .004 colour_map { [0 srgb .025] [1 srgb .055] } } normal { granite .3 scale .0025 }
+              finish { diffuse .7 specular .15 roughness .05 } }
   }
-  box { <-.075, .066, -.044>, <.075, .073, .044> texture { M_Steel } }
-  cylinder { <-.01, .072, 0>, <-.01, .098, 0>, .03 texture { M_Steel } }
-  cylinder { <-.01, .098, 0>, <-.01, .101, 0>, .024 texture { M_Black_Rubber } }
-  cylinder { <-.01, .1, 0>, <-.01, .1012, 0>, .019 texture { M_Glass } pigment { srgb <.05, .07, .12> } finish { specular .9 roughness .002 reflection .15 } }
-  box { <.035, .072, -.03>, <.06, .08, -.012> texture { M_Glass } }
-  torus { .009, .0025 translate <.05, .075, .025> texture { M_Steel } }
-  object { Book(.1, .13, .022, <.42, .16, .12>) rotate 90 * y translate <.12, .03, 0> }
+  intersection {
+    Round_Block(<-.0725, .0315, -.0385>, <.0725, .0665, .0445>, .006)
+    union { box { <-1, -1, .029>, <1, 1, 1> } box { <-1, -1, -1>, <1, 1, -.032> } }
+    texture { M_Steel } texture { pigment { srgbt <.9, .9, .88, .55> } finish { diffuse .3 metallic .8 specular .9 roughness .004 reflection { .1 .25 metallic } } }
+  }
+  // the lens: chrome mount, black knurled focusing ring with its pale scale, the glass and its coating
+  cylinder { <0, .066, 0>, <0, .074, 0>, .027 texture { M_Steel } }
+  difference {
+    cylinder { <0, .074, 0>, <0, .087, 0>, .0245 }
+    cylinder { <0, .08, 0>, <0, .1, 0>, .0185 }
+    texture { pigment { srgb .04 } normal { radial .7 frequency 90 } finish { specular .25 roughness .02 } }
+  }
+  // a white index mark on the ring, and the ring of the aperture scale
+  box { <-.0008, .0865, .019>, <.0008, .0872, .0245> pigment { srgb .85 } }
+  torus { .0208, .0011 translate .0872 * y texture { M_Steel } }
+  cylinder { <0, .082, 0>, <0, .0845, 0>, .0185 texture { pigment { srgb .02 } finish { diffuse .3 } } }
+  sphere { <0, .0835, 0>, .016 scale <1, .25, 1>
+    texture { pigment { srgbt <.08, .05, .14, .2> } finish { diffuse .05 specular .95 roughness .001 reflection { .12 .4 } irid { .3 thickness .4 turbulence .3 } } } }
+  // the rangefinder's two windows and the frame-line window between, on the top plate's front
+  box { <-.06, .0664, .031>, <-.041, .0668, .04> texture { M_Glass } pigment { srgb <.1, .13, .12> } }
+  box { <.036, .0664, .032>, <.052, .0668, .039> texture { M_Glass } pigment { srgb <.12, .14, .13> } }
+  box { <-.012, .0664, .033>, <.008, .0668, .038> pigment { srgb <.75, .74, .68> } finish { diffuse .9 } }
+  // the knobs along the top plate: rewind, shutter speeds with the release, the wind lever
+  cylinder { <-.052, .049, .044>, <-.052, .049, .053>, .0085 texture { M_Steel } normal { radial .5 frequency 40 rotate 90 * x } }
+  cylinder { <.03, .049, .044>, <.03, .049, .05>, .0095 texture { M_Steel } }
+  cylinder { <.052, .049, .044>, <.052, .049, .051>, .004 texture { M_Black_Rubber } }
+  box { <.044, .058, .044>, <.07, .061, .048> texture { M_Steel } }
+  // strap lugs at both ends
+  #for (S, -1, 1, 2) torus { .004, .0012 rotate 90 * z translate <S * .075, .049, .02> texture { M_Steel } } #end
+}
+#declare Camera_Strap = sphere_sweep {
+  b_spline 9,
+  <-.079, .047, .03>, .003, <-.08, .047, .02>, .003, <-.09, .052, -.005>, .003, <-.085, .055, -.045>, .003,
+  <-.05, .055, -.058>, .003, <.01, .055, -.06>, .003, <.07, .054, -.05>, .003, <.08, .047, .02>, .003, <.079, .047, .03>, .003
+  scale <1, 1, 1>
+  texture { pigment { srgb <.3, .17, .08> } normal { bumps .2 scale .002 } finish { diffuse .7 specular .2 roughness .03 } }
+}
+// The album: dark red cloth boards, a gilt rule round the cover and brass corners, its pages in between.
+#declare Album = union {
+  Round_Block(<-.063, 0, -.052>, <.063, .003, .052>, .0012)
+  Round_Block(<-.063, .019, -.052>, <.063, .022, .052>, .0012)
+  box { <-.061, .003, -.05>, <.062, .019, .05> M_Paper(<.8, .76, .64>) }
+  box { <-.064, .001, -.052>, <-.055, .021, .052> }
+  M_Fabric(<.36, .1, .08>)
+}
+#declare Album_Trim = union {
+  difference {
+    box { <-.052, .0219, -.044>, <.056, .0224, .044> }
+    box { <-.05, .02, -.042>, <.054, .03, .042> }
+  }
+  #for (X, 0, 1) #for (Z, -1, 1, 2)
+    prism { linear_sweep 0, .0004, 4, <0, 0>, <.014, 0>, <0, .014>, <0, 0> scale <(X ? -1 : 1), 1, -Z>
+      translate <(X ? .0635 : -.0635), .0222, Z * .0525> }
+  #end #end
+  texture { M_Brass }
+}
+Part("cameraAndPhotoAlbum", union {
+  object { Camera_Body translate <-.044, -.002, 0> }
+  object { Camera_Strap translate <-.044, 0, 0> }
+  union { object { Album } object { Album_Trim } rotate 2 * y translate <.1155, .03, 0> }
   translate Box_Place
 })
 
+// In the close-ups straight down onto the box, the desk lamp's warm spill reaches the lid from the right.
+#if (Box_Close)
+  light_source { Box_Place + <.75, 1.3, -.45> srgb <1, .86, .66> * .85
+    area_light <.5, 0, 0>, <0, .5, 0>, Kit_Area_Samples, Kit_Area_Samples adaptive 1 jitter orient circular }
+#end
 // a bottle beside the box; it is left out of the views straight down onto the box, where it would stand
 // over the lid's picture
 Part("bottle", object { Bottle(.24, <.2, .35, .18>) translate Cabinet_Place + <-.16, .63, .08> })
 Scenery(object { Bottle(.2, <.45, .3, .12>) rotate 90 * z translate <-1.35, .05, Depth - .5> })
-Marker("cameraBox", Box_Place + <-.2, 0, -.15>, Box_Place + <.2, Box_Lid_Y, .15>)
+Marker("cameraBox", Box_Place + <-Rim_X, 0, -Rim_Z>, Box_Place + <Rim_X, Box_Lid_Y, Rim_Z>)
 
 // ---- the vent: a hole high in the back wall, its grill screwed over it, a key lying in the duct
 // the duct lines the hole a little inside its edges, so its soot and not the wall's cut plaster shows
