@@ -1,6 +1,7 @@
 // The last corridors, each lighter than the one before, as the clinic gives way to day:
-//   M  white gloss paint and grey linoleum, a row of frosted windows down the right with daylight behind
-//      them, a long bench, a trolley of covered trays
+//   M  white paint and worn linoleum, a row of frosted windows down the right with daylight behind
+//      them, one pane cracked and taped, a long bench under them, chairs along the left wall, a trolley
+//      of covered trays, and the far door open on a passage of day
 //   N  the changing room's passage: pale tiles, a bank of steel lockers with one standing open, a
 //      bench, a basin and its mirror; the far door open on a passage of day, and a table by it where
 //      everything you carry is laid down, a box waiting on it marked for subject 9
@@ -31,6 +32,21 @@
   }
 #end
 
+// What makes a Day_Window of a ward's corridor: rippled glass over its pane, a transom under three top
+// lights, a brass catch, and a sill deep enough to stand a pot on.
+#macro Window_Fittings(Width, Height)
+  #local Paint = M_Painted_Wood(<.84, .84, .8>)
+  union {
+    box { <0, 0, -.003>, <Width, Height, -.001>
+      pigment { bozo turbulence .6 scale <.03, .2, .03> colour_map { [0 srgbt <1, 1, 1, 1>] [.5 srgbt <.8, .84, .84, .8>] [1 srgbt <.62, .68, .7, .6>] } }
+      finish { diffuse .2 specular .5 roughness .01 } no_shadow }
+    box { <0, Height * .72 - .02, -.035>, <Width, Height * .72 + .02, 0> texture { Paint } }
+    #for (X, 1, 2) box { <Width * X / 3 - .012, Height * .72, -.025>, <Width * X / 3 + .012, Height, 0> texture { Paint } } #end
+    box { <Width / 2 - .05, Height * .72 - .06, -.05>, <Width / 2 + .05, Height * .72 - .04, -.035> texture { M_Brass } }
+    box { <-.12, -.08, -.24>, <Width + .12, -.05, .02> texture { Paint } }
+  }
+#end
+
 // A far door standing open on a passage full of day: the kit's door in its frame, the leaf swung into
 // the corridor by Open degrees, and beyond it a short passage of Wall and Floor lit from a frosted
 // window at its far end. The door is a metre wide at X, in the end wall at Depth.
@@ -51,32 +67,74 @@
 // ---- corridor M -------------------------------------------------------------------------------------
 #declare M_X = 0;  #declare M_W = 2.6;  #declare M_D = 9;
 #declare Shell_Upper = M_Wash(<.86, .86, .82>)
-#declare Shell_Lower = M_Gloss(<.8, .8, .76>)
+#declare Shell_Lower = M_Gloss(<.6, .64, .6>)
 #declare Shell_Floor = M_Linoleum(.9)
-#declare Shell_Trim = M_Painted_Wood(<.5, .52, .5>)
+#declare Shell_Trim = M_Painted_Wood(<.4, .46, .42>)
 #declare Shell_Dado = 1.0;
 Corridor_Camera("corridorM", M_X, M_D)
 Scenery(Shell(M_W, M_D, Height, union {
   object { Door_Opening(1, 2.1) translate <M_X - .5, 0, M_D> }
   #for (Z, 1.4, M_D - 1, 2) box { <M_X + M_W / 2 - .1, 1, Z>, <M_X + M_W / 2 + .3, 2.2, Z + 1.1> } #end
 }))
-#for (Z, 1.4, M_D - 1, 2) Scenery(object { Day_Window(1.1, 1.2, .7) rotate -90 * y translate <M_X + M_W / 2 + .1, 1, Z> }) #end
+#for (Z, 1.4, M_D - 1, 2)
+  Scenery(union { object { Day_Window(1.1, 1.2, .7) } object { Window_Fittings(1.1, 1.2) } rotate 90 * y translate <M_X + M_W / 2 + .1, 1, Z + 1.1> })
+#end
 Marker("windowsM", <M_X + M_W / 2, 1, 1.4>, <M_X + M_W / 2, 2.2, M_D - 1.5>)
-// the far door stands open on a paler passage
-Scenery(box { <M_X - .5, 0, M_D + .8>, <M_X + .5, 2.1, M_D + .9> pigment { srgb <.9, .9, .86> } finish { emission .7 } })
-Part("forwardM", box { <M_X - .5, 0, M_D - .01>, <M_X + .5, 2.1, M_D> pigment { srgbt 1 } })
-Scenery(object { Fluorescent_Tube(1.2, .6) translate <M_X, Height, 4> })
-Fill_Light(<M_X, 2, 1>, <.8, .82, .85>, 1)
-Part("benchM", object { Table(1.8, .4, .45, <.5, .42, .32>) rotate 90 * y translate <M_X - M_W / 2 + .3, 0, 3.6> })
-Part("trolleyM", union {
-  box { <-.35, .8, -.25>, <.35, .83, .25> } box { <-.35, .3, -.25>, <.35, .33, .25> }
-  #for (X, -1, 1, 2) #for (Z, -1, 1, 2) cylinder { <X * .33, .06, Z * .23>, <X * .33, .85, Z * .23>, .015 } #end #end
-  texture { M_Steel }
-  translate <M_X - .7, 0, 6.4>
+// one pane cracked across and taped, a dead plant on a sill
+Scenery(union {
+  #for (A, -1, 1, 2) box { <-.003, -.018, -.22>, <0, .018, .22> rotate A * 38 * x translate <M_X + M_W / 2 + .098, 1.5, 3.68> } #end
+  M_Paper(<.78, .72, .56>)
 })
 Scenery(union {
-  box { <-.3, .83, -.2>, <.3, .9, .2> M_Fabric(<.75, .78, .74>) translate <M_X - .7, 0, 6.4> }
+  cone { 0, .06, .13 * y, .085 M_Enamel(<.55, .3, .2>) }
+  #for (I, 0, 6) cylinder { .12 * y, <.05 * sin(I * 2.1), .32 + .05 * mod(I, 3), .05 * cos(I * 2.1)>, .004 pigment { srgb <.35, .28, .16> } } #end
+  translate <M_X + M_W / 2 - .05, .95, 6.0>
+})
+// the far door stands open on a passage full of day
+Door_On_Day(M_X, M_D, 62, M_Wash(<.92, .92, .88>), M_Linoleum(.9), 1.2)
+Part("forwardM", box { <M_X - .5, 0, M_D - .01>, <M_X + .5, 2.1, M_D> pigment { srgbt 1 } no_shadow })
+Scenery(object { Fluorescent_Tube(1.2, .6) translate <M_X, Height, 3> })
+Scenery(object { Fluorescent_Tube(1.2, 0) translate <M_X, Height, 6.5> })
+Fill_Light(<M_X, 2, 1>, <.8, .82, .85>, .9)
+// a long slatted bench under the windows, a radiator under the first of them
+Part("benchM", union {
+  #for (I, 0, 2) box { <-.18 + I * .12, .42, 0>, <-.08 + I * .12, .45, 1.9> M_Wood(<.5, .38, .24>) } #end
+  #for (Z, .15, 1.8, 1.6) union {
+    box { <-.17, 0, Z - .02>, <.17, .42, Z + .02> }
+    box { <-.17, .18, Z - .03>, <.17, .2, Z + .03> }
+    M_Enamel(<.2, .22, .2>) }
+  #end
+  translate <M_X + M_W / 2 - .3, 0, 3.3>
+})
+Scenery(object { Radiator_Row(.9, .62) rotate 90 * y translate <M_X + M_W / 2, 0, 2.4> })
+// the trolley of trays under a cloth, a kidney dish and bottles on its shelf below, and a row of
+// chairs against the left wall
+Part("trolleyM", union {
+  union {
+    box { <-.35, .8, -.25>, <.35, .83, .25> } box { <-.35, .3, -.25>, <.35, .33, .25> }
+    #for (X, -1, 1, 2) #for (Z, -1, 1, 2)
+      cylinder { <X * .33, .06, Z * .23>, <X * .33, .85, Z * .23>, .015 }
+      torus { .03, .01 rotate 90 * z translate <X * .33, .035, Z * .23> texture { M_Black_Rubber } }
+    #end #end
+    cylinder { <-.38, .95, -.23>, <-.38, .95, .23>, .012 }
+    #for (Z, -1, 1, 2) cylinder { <-.33, .83, Z * .23>, <-.38, .95, Z * .23>, .012 } #end
+    texture { M_Steel }
+  }
+  union {
+    box { <-.3, .83, -.21>, <.3, .93, .21> }
+    #for (Z, -1, 1, 2) box { <-.3, .74, Z * .215 - .004>, <.3, .93, Z * .215 + .004> } #end
+    box { <.296, .76, -.21>, <.304, .93, .21> }
+    M_Fabric(<.8, .82, .78>) normal { wrinkles .7 scale .05 }
+  }
+  sphere { 0, 1 scale <.14, .03, .07> translate <-.1, .36, 0> texture { M_Steel } }
+  object { Bottle(.2, <.5, .3, .15>) translate <.15, .33, .08> }
+  object { Bottle(.16, <.3, .42, .3>) translate <.2, .33, -.08> }
+  translate <M_X - .7, 0, 6.4>
+})
+#for (Z, 2.9, 4.2, .62) Scenery(object { Chair() rotate (-90 + 8 * sin(Z * 7)) * y translate <M_X - M_W / 2 + .3, 0, Z> }) #end
+Scenery(union {
   object { Papers(2, .3, 71) translate <M_X + .2, .005, 2.4> }
+  object { Papers(2, .3, 73) translate <M_X - .3, .005, 7.6> }
 })
 
 // ---- corridor N -------------------------------------------------------------------------------------
