@@ -105,28 +105,89 @@ Part("book", union {
   rotate -6 * y translate Table_Place + <-.04, Table_H, .02>
 })
 
-// ---- the jigsaw on the back wall: its board, the picture with four gaps, each piece a part of its own
+// ---- the jigsaw on the back wall: a wooden tray in a painted frame, and the picture on twelve card
+// pieces that lock together, sitting in it a little unevenly. Each of the four that go missing is a
+// part of its own; where one is missing the tray's plywood floor shows in its shape.
 #declare Jig_Origin = Jigsaw - <Jig_W / 2, Jig_H / 2, 0>;
-#declare Jig_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <Jig_W, Jig_H, 1> } finish { diffuse .8 specular .15 } }
+#declare Jig_Tex = texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <Jig_W, Jig_H, 1> }
+  normal { bumps .05 scale .0015 } finish { diffuse .8 specular .12 roughness .03 } }
+#declare Jig_Floor = -.012;      // the tray's floor, in front of the board's back
+#declare Jig_Card = .0032;       // a piece's thickness
+#declare Jig_Cell_W = Jig_W / 4;  #declare Jig_Cell_H = Jig_H / 3;
 Scenery(union {
-  difference { box { <-.04, -.04, -.03>, <Jig_W + .04, Jig_H + .04, 0> } box { <0, 0, -.04>, <Jig_W, Jig_H, -.012> } M_Painted_Wood(<.8, .76, .68>) }
-  box { <0, 0, -.013>, <Jig_W, Jig_H, -.012> texture { Jig_Tex } }
+  difference { box { <-.04, -.04, -.03>, <Jig_W + .04, Jig_H + .04, 0> } box { <0, 0, -.04>, <Jig_W, Jig_H, Jig_Floor> } M_Painted_Wood(<.8, .76, .68>) }
+  box { <0, 0, Jig_Floor - .0005>, <Jig_W, Jig_H, Jig_Floor>
+    texture { pigment { wood turbulence .15 scale <.05, .05, 1> rotate 90 * x translate <.4, 0, .3>
+      colour_map { [0 srgb <.42, .31, .19>] [.6 srgb <.36, .26, .15>] [1 srgb <.44, .33, .2>] } } finish { diffuse .8 } } }
   translate Jig_Origin
 })
-// a gap is the board showing through where a piece is missing; a piece sits over its gap
-#macro Jig_Cell(C, R) <C * Jig_W / 4, Jig_H - (R + 1) * Jig_H / 3, 0> #end
-#macro Jig_Gap(C, R)
-  box { Jig_Cell(C, R) + <.002, .002, -.0135>, Jig_Cell(C, R) + <Jig_W / 4 - .002, Jig_H / 3 - .002, -.013> pigment { srgb <.16, .13, .1> } translate Jig_Origin }
+// Whether the tab on an inner edge sticks out of the piece to its left (or above it), or into it.
+#macro Jig_Right_Tab(C, R) (mod(C + R, 2) = 0 ? 1 : -1) #end
+#macro Jig_Lower_Tab(C, R) (mod(C + R + 1, 2) = 0 ? 1 : -1) #end
+// The outline of one edge from P0 to P1 (points in the board's plane), its outward normal N; S is 1 for
+// a tab, -1 for a socket, 0 for a straight edge. A tab is a round knob on a waisted neck, the same
+// shape read from either side, so that two neighbours meet along one line.
+#declare Jig_Arc = 22;
+#macro Jig_Edge_Count(S) (S = 0 ? 1 : 5 + Jig_Arc + 1) #end
+#macro Jig_Edge(P0, P1, N, S)
+  #local L = vlength(P1 - P0);
+  #local U = (P1 - P0) / L;
+  P0,
+  #if (S != 0)
+    #local Profile = array[4] { <.36, 0>, <.41, .015>, <.59, .015>, <.64, 0> };
+    P0 + U * L * Profile[0].x,
+    P0 + U * L * Profile[1].x + N * S * L * Profile[1].y,
+    #for (I, 0, Jig_Arc)
+      #local A = radians(239.5 - I * 299 / Jig_Arc);
+      P0 + U * L * (.5 + .095 * cos(A)) + N * S * L * (.16 + .095 * sin(A)),
+    #end
+    P0 + U * L * Profile[2].x + N * S * L * Profile[2].y,
+    P0 + U * L * Profile[3].x,
+  #end
 #end
+// A piece at column C, row R (from the top): a prism of its outline, printed with its share of the
+// picture, shrunk a hair about its middle for the cut, and tilted a little as card lies.
 #macro Jig_Piece(C, R)
-  box { Jig_Cell(C, R) + <0, 0, -.017>, Jig_Cell(C, R) + <Jig_W / 4, Jig_H / 3, -.0136> texture { Jig_Tex } translate Jig_Origin }
+  #local X0 = C * Jig_Cell_W;  #local Y0 = Jig_H - (R + 1) * Jig_Cell_H;
+  #local S_Bottom = (R < 2 ? Jig_Lower_Tab(C, R) : 0);
+  #local S_Right = (C < 3 ? Jig_Right_Tab(C, R) : 0);
+  #local S_Top = (R > 0 ? -Jig_Lower_Tab(C, R - 1) : 0);
+  #local S_Left = (C > 0 ? -Jig_Right_Tab(C - 1, R) : 0);
+  #local A = <X0, Y0>;  #local B = <X0 + Jig_Cell_W, Y0>;
+  #local D = <X0 + Jig_Cell_W, Y0 + Jig_Cell_H>;  #local E = <X0, Y0 + Jig_Cell_H>;
+  #local Centre = <X0 + Jig_Cell_W / 2, Y0 + Jig_Cell_H / 2, 0>;
+  #local Count = Jig_Edge_Count(S_Bottom) + Jig_Edge_Count(S_Right) + Jig_Edge_Count(S_Top) + Jig_Edge_Count(S_Left) + 1;
+  #local Tumble = seed(C * 7 + R * 13 + 3);
+  prism { linear_sweep linear_spline 0, Jig_Card, Count,
+    Jig_Edge(A, B, <0, -1>, S_Bottom)
+    Jig_Edge(B, D, <1, 0>, S_Right)
+    Jig_Edge(D, E, <0, 1>, S_Top)
+    Jig_Edge(E, A, <-1, 0>, S_Left)
+    A
+    // the prism's own z is the board's y, its height comes out of the board towards us
+    rotate -90 * x
+    translate -Centre scale <.986, .986, 1> translate Centre
+    texture { Jig_Tex }
+    translate -Centre
+    rotate <(rand(Tumble) - .5) * 1.2, (rand(Tumble) - .5) * 1.2, (rand(Tumble) - .5) * .8>
+    translate Centre + (Jig_Floor - .0004 * rand(Tumble)) * z
+    translate Jig_Origin
+  }
 #end
-Scenery(union { Jig_Gap(1, 0) Jig_Gap(3, 0) Jig_Gap(0, 2) Jig_Gap(2, 1) })
+#for (C, 0, 3) #for (R, 0, 2)
+  #if (!((C = 1 & R = 0) | (C = 3 & R = 0) | (C = 0 & R = 2) | (C = 2 & R = 1))) Scenery(Jig_Piece(C, R)) #end
+#end #end
 Part("piece1", Jig_Piece(1, 0))
 Part("piece2", Jig_Piece(3, 0))
 Part("piece3", Jig_Piece(0, 2))
 Part("piece4", Jig_Piece(2, 1))
 Marker("jigsaw", Jig_Origin - <.04, .04, .03>, Jig_Origin + <Jig_W + .04, Jig_H + .04, 0>)
+// In the jigsaw's close-up the night light's glow reaches it from the right, low, so the pieces' cut
+// edges catch it.
+#if (strcmp(Camera_Name, "jigsaw") = 0)
+  light_source { Jigsaw + <1.1, -.35, -1.1> srgb C_Lamp_Amber * .45
+    area_light <.4, 0, 0>, <0, .4, 0>, Kit_Area_Samples, Kit_Area_Samples adaptive 1 jitter orient circular }
+#end
 
 // ---- the two flash cards on the floor, toys, a shelf of bears
 Part("starCard", object { Flash_Card("cardStar.png") scale 2.6 rotate 30 * y translate <-.45, .002, 3.0> })
