@@ -5,7 +5,7 @@
 //   N  the changing room's passage: pale tiles, a bank of steel lockers with one standing open, a
 //      bench, a basin and its mirror; the far door open on a passage of day, and a table by it where
 //      everything you carry is laid down, a box waiting on it marked for subject 9
-//   O  a landing of limewashed brick under the roof, a white coat on a peg, a ladder up to an open
+//   O  a landing of limewashed brick under the roof, a white coat on a stand, a ladder up to an open
 //      hatch, and day pouring down it on to the end wall
 // Three closed shells side by side, a camera each.
 #include "kit.inc"
@@ -286,23 +286,37 @@ Part("ladderO", union {
   #for (Y, .7, O_H, 1.1) #for (S, -1, 1, 2) box { <O_X + S * .22 - .02, Y, O_D - .15>, <O_X + S * .22 + .02, Y + .04, O_D> } #end #end
   M_Enamel(<.2, .26, .23>)
 })
-// what was left on the landing: a white coat on a peg by the ladder, a chair with a folded blanket,
+// what was left on the landing: a white coat on a stand by the ladder, a chair with a folded blanket,
 // shoes set side by side, a bucket and a broom, and the wiring of a lamp long dead
+// A doctor's white coat hanging from a hook at the origin, its front towards -z: lapels, buttons, a
+// pocket with a pen in it, the sleeves hanging empty.
 #declare Coat = union {
-  cone { <0, .62, -.05>, .3, <0, 1.58, -.06>, .2 scale <1, 1, .45> }
-  box { <-.012, .62, -.09>, <.012, 1.5, -.07> pigment { srgb <.6, .6, .56> } }
-  #for (S, -1, 1, 2)
-    sphere { <S * .16, 1.56, -.03>, .07 scale <1, .8, 1> }
-    cone { <S * .19, 1.56, -.04>, .06, <S * .24, .98, -.08>, .07 }
-  #end
-  torus { .07, .025 rotate 20 * x translate <0, 1.62, -.04> }
-  M_Fabric(<.86, .86, .82>) normal { wrinkles .5 scale <.08, .4, .08> }
+  union {
+    cone { <0, -1.02, 0>, .27, <0, -.1, 0>, .19 scale <1, 1, .5> }
+    #for (S, -1, 1, 2)
+      sphere { <S * .15, -.12, 0>, .075 scale <1, .8, .9> }
+      cone { <S * .19, -.13, -.005>, .062, <S * .25, -.78, -.02>, .07 }
+      // the lapel, folded back over the breast
+      box { <0, -.42, -.003>, <.09, 0, .003> rotate S * 14 * z translate <S * .03, -.06, -.1> }
+    #end
+    torus { .07, .022 rotate 15 * x translate <0, -.06, 0> }
+    box { <.06, -.62, -.103>, <.17, -.5, -.095> }
+    M_Fabric(<.88, .88, .84>) normal { wrinkles .5 scale <.08, .4, .08> }
+  }
+  #for (Y, -.8, -.45, .12) cylinder { <-.012, Y, -.11>, <-.012, Y, -.1>, .011 pigment { srgb <.75, .74, .7> } finish { specular .4 } } #end
+  cylinder { <.13, -.5, -.1>, <.13, -.42, -.1>, .006 pigment { srgb <.1, .12, .3> } finish { specular .5 } }
 }
+// a bentwood coat stand on three feet, its hooks at the top
 Scenery(union {
-  box { <-.35, 1.7, 0>, <.35, 1.8, -.02> M_Painted_Wood(<.24, .3, .27>) }
-  #for (X, -.25, .26, .25) cylinder { <X, 1.75, -.02>, <X, 1.77, -.08>, .01 texture { M_Brass } } #end
-  object { Coat translate .12 * y }
-  rotate -90 * y translate <O_X - O_W / 2, 0, 5.2>
+  union {
+    cylinder { <0, 0, 0>, <0, 1.78, 0>, .02 }
+    sphere { <0, 1.8, 0>, .035 }
+    #for (A, 0, 359, 120) cylinder { <0, .3, 0>, <.28, .01, 0>, .015 rotate (A + 30) * y } #end
+    #for (A, 0, 359, 90) cylinder { <0, 1.7, 0>, <.12, 1.66, 0>, .01 rotate (A + 90) * y } #end
+    M_Wood(<.3, .2, .12>)
+  }
+  object { Coat rotate 10 * y translate <0, 1.68, -.14> }
+  translate <O_X - O_W / 2 + .42, 0, 5.6>
 })
 Scenery(union {
   object { Chair() rotate 80 * y translate <O_X + O_W / 2 - .3, 0, 3.7> }

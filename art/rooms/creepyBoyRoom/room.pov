@@ -124,13 +124,23 @@ Part("constellationRoomKey", union {
 })
 
 // ---- the boy: a papier-mache figure in striped pyjamas on a stool, head a little to one side
-#declare Skin = texture { pigment { srgb <.78, .72, .62> } normal { bumps .2 scale .02 } finish { diffuse .8 } }
+// pasted strips of paper under a wash of flesh paint, the strips' edges catching the light
+#declare Skin = texture {
+  pigment { bozo turbulence .5 scale .03 colour_map { [0 srgb <.8, .74, .63>] [.6 srgb <.75, .69, .58>] [.85 srgb <.67, .63, .55>] [1 srgb <.56, .53, .48>] } }
+  normal { crackle .3 scale .035 } finish { diffuse .8 specular .05 } }
 #declare Pyjamas = texture { pigment { gradient y colour_map { [0 srgb <.7, .72, .78>] [.5 srgb <.7, .72, .78>] [.5 srgb <.32, .38, .55>] [1 srgb <.32, .38, .55>] } scale .05 } finish { diffuse .8 } }
 Scenery(union {
   cylinder { <0, 0, 0>, <0, .42, 0>, .18 M_Wood(<.35, .24, .15>) }
   union {
-    cylinder { <0, .42, 0>, <0, .82, 0>, .13 texture { Pyjamas } }
-    sphere { <0, .82, 0>, .13 texture { Pyjamas } }
+    superellipsoid { <.7, .5> scale <.14, .22, .11> translate .62 * y texture { Pyjamas } }
+    sphere { <0, .8, 0>, .125 scale <1.05, .7, .85> texture { Pyjamas } }
+    cylinder { <0, .82, 0>, <0, .94, 0>, .045 texture { Skin } }
+    // the jacket's collar band, its buttons and a breast pocket
+    torus { .052, .014 scale <1, 1, .9> translate .855 * y pigment { srgb <.32, .38, .55> } finish { diffuse .8 } }
+    #for (Y, .5, .8, .09) sphere { <0, Y, -.108>, .009 scale <1, 1, .5> pigment { srgb <.85, .82, .74> } finish { specular .3 } } #end
+    box { <.04, .66, -.11>, <.1, .72, -.104> pigment { srgb <.32, .38, .55> } }
+    // a patch sewn on one knee
+    box { <-.03, -.004, -.04>, <.03, .004, .04> pigment { checker srgb <.5, .3, .2>, srgb <.35, .2, .14> scale .012 } translate <.07, .5, -.22> }
     // legs forward, feet down
     cylinder { <-.07, .45, -.05>, <-.07, .45, -.32>, .05 texture { Pyjamas } }
     cylinder { <.07, .45, -.05>, <.07, .45, -.32>, .05 texture { Pyjamas } }
@@ -144,6 +154,8 @@ Scenery(union {
     // the head, tilted; two dark eyes, no mouth
     union {
       sphere { 0, .12 scale <1, 1.12, 1> texture { Skin } }
+      // the seam where the two halves of the head were pasted together, ear to ear over the top
+      torus { .12, .003 rotate 90 * x scale <1, 1.12, 1> pigment { srgb <.45, .4, .34> } }
       sphere { <-.04, .02, -.105>, .014 pigment { srgb .02 } }
       sphere { <.04, .02, -.105>, .014 pigment { srgb .02 } }
       rotate 12 * z translate <0, 1.02, 0>
