@@ -173,7 +173,7 @@ Part("pieceFour", box { <-.035, -.004, -.035>, <.035, .004, .035>
 Part("tape", union {
   box { <-.05, 0, -.032>, <.05, .012, .032> pigment { srgb <.12, .12, .12> } }
   box { <-.035, .0121, -.018>, <.035, .0122, .018> pigment { srgb <.85, .82, .7> } }
-  rotate 20 * y translate Boy + <.19, .505, -.12>  // on the end of the mattress beside him
+  rotate 20 * y translate Boy + <.19, .545, -.12>  // on the blanket at the end of the bed beside him
 })
 
 Kit_Finish()
