@@ -13,7 +13,7 @@ from .deps import povray_inputs, svg_inputs
 from .grade import apply_grade, grade_file
 from .manifest import ManifestError, Row
 from .pictures import assert_not_blank, at3x, content_size, encoding, variants, write_variants
-from .povray import Shot, render, search_path
+from .povray import Shot, render, render_mask, search_path
 from .tools import BuildError, magick_value, run
 
 
@@ -94,6 +94,7 @@ class Layer(View):
         shot = replace(self.shot(row, ctx), layer=row.option("part"))
         # Graded whole, then cut, so that vignette and grain match the background it lies on.
         graded, seconds = self.render_graded(row, ctx, shot)
+        seconds += self.cut_hidden(row, ctx, shot, graded)
         x, y, cw, ch = covered_box(graded, s)
         cropped = ctx.scratch(row.output, ".crop.png")
         run(["convert", graded, "-crop", f"{cw}x{ch}+{x}+{y}", "+repage", cropped])
@@ -102,6 +103,39 @@ class Layer(View):
         keep_box(row, ctx, box)
         return (f"part {shot.layer} at x {box[0]} y {box[1]}, {box[2]}x{box[3]} "
                 f"(centre {box[0] + box[2] / 2:g},{box[1] + box[3] / 2:g}) in {seconds:.1f} s")
+
+    def cut_hidden(self, row: Row, ctx: Context, shot: Shot, graded: Path) -> float:
+        """Takes out of the layer whatever of its part the model's other things stand in front of, so that
+        a layer drawn over its background never covers what is nearer the camera. The part is lit from the
+        camera alone, among the other things (which shadow it where they hide it) and by itself, each time
+        also unlit to take away what glows or is lit from within it; the share of the camera's light that
+        gets through is how much of each pixel shows. Returns the seconds the renders took."""
+        model, seconds = ctx.root / source(row), 0.0
+        pictures = {}
+        for alone in (False, True):
+            for strength in (0, MASK_LIGHT):
+                name = f"{'alone' if alone else 'among'}{strength:g}"
+                pictures[name] = ctx.scratch(row.output, f".mask-{name}.png")
+                seconds += render_mask(ctx, model, replace(shot, mask=strength, alone=alone), pictures[name])
+
+        def flat(name: str) -> list[str | Path]:
+            return ["(", pictures[name], "-background", "black", "-alpha", "remove", "-alpha", "off", ")"]
+
+        def camera_light(where: str) -> list[str | Path]:
+            # As one grey, a little over nothing so that a black surface stays defined.
+            return ["(", *flat(f"{where}{MASK_LIGHT:g}"), *flat(f"{where}0"), "-compose", "MinusSrc", "-composite",
+                    "-grayscale", "Average", "-evaluate", "add", "0.2%", ")"]
+
+        shows = ctx.scratch(row.output, ".shows.png")
+        run(["convert", *camera_light("among"), *camera_light("alone"), "-compose", "DivideSrc", "-composite",
+             shows])
+        run(["convert", graded, "(", "+clone", "-alpha", "extract", shows, "-compose", "Multiply", "-composite", ")",
+             "-alpha", "off", "-compose", "CopyOpacity", "-composite", graded])
+        return seconds
+
+
+# The strength of the light a mask is lit by: low enough that nothing it lights is driven past white.
+MASK_LIGHT = 1
 
 
 def covered_box(picture: Path, step: int) -> tuple[int, int, int, int]:

@@ -28,6 +28,8 @@ class Shot:
     layer: str = ""  # render only this part, over transparency
     hidden: tuple[str, ...] = ()  # parts left out altogether
     query: bool = False  # print cameras and part boxes instead of rendering
+    mask: float = -1  # for a layer's mask: the strength of the one light, at the camera, on the part
+    alone: bool = False  # for a layer's mask: nothing but the part, so nothing casts a shadow on it
 
 
 def search_path(ctx: Context, source: Path) -> list[Path]:
@@ -50,6 +52,8 @@ def wrapper(source: Path, shot: Shot, draft: bool, load_radiosity: bool) -> str:
         f"#declare Hidden_Names = {pov_string(hidden)};",
         f"#declare Draft = {int(draft)};",
         f"#declare Query = {int(shot.query)};",
+        f"#declare Layer_Mask = {shot.mask:g};",
+        f"#declare Mask_Alone = {int(shot.alone)};",
         f"#include {pov_string(source.name)}",
         "",
     ])
@@ -83,6 +87,14 @@ def povray(ctx: Context, source: Path, shot: Shot, output: Path, draft: bool, ra
         lines = str(failure).splitlines()
         first = next((i for i, line in enumerate(lines) if "Error" in line), max(0, len(lines) - 6))
         raise BuildError(f"{source.name}: " + " ".join(line.strip() for line in lines[first:first + 5])) from None
+
+
+def render_mask(ctx: Context, source: Path, shot: Shot, output: Path) -> float:
+    """Renders one of a layer's masks and returns the seconds it took: a single pass, with no indirect
+    light, since only the light from the camera counts."""
+    start = time.monotonic()
+    povray(ctx, source, shot, output, draft=ctx.draft)
+    return time.monotonic() - start
 
 
 def render(ctx: Context, source: Path, shot: Shot, output: Path) -> float:

@@ -1,5 +1,6 @@
 """The pipeline on a small repository of its own: what it refuses, and what it rebuilds."""
 
+import json
 import os
 import shutil
 import tempfile
@@ -9,7 +10,7 @@ from pathlib import Path
 from pipeline.build import build
 from pipeline.context import Context
 from pipeline.manifest import read_manifests
-from pipeline.tools import magick_value
+from pipeline.tools import magick_value, run
 
 ROOT = Path(__file__).resolve().parents[2]
 
@@ -147,6 +148,28 @@ class Pipeline(unittest.TestCase):
         said = self.make(rows)
         self.assertEqual(len(said), 1, said)
         self.assertIn("textures/t.png", said[0])
+
+    def test_a_layer_leaves_out_what_stands_in_front_of_its_part(self):
+        # A glowing door behind a screen that hides its left half, with a lamp of its own behind it; the
+        # layer has to cover the background's screen neither where the door is lit nor where it glows.
+        self.write("art/rooms/r/model.pov", """#include "scene.inc"
+Camera("main", <0, 1, -2>, <0, 1, 0>, 60)
+light_source { <2, 3, -2> rgb 1 }
+Part("door", union {
+  box { <-1, 0, 1>, <1, 2, 1.1> pigment { rgb <.3, .5, .7> } finish { emission .5 } }
+  light_source { <0, 1, .8> rgb .5 }
+})
+Scenery(box { <-1, 0, .3>, <0, 2, .4> pigment { rgb .6 } })
+Kit_Finish()
+""")
+        said = self.make("data/r/door.png layer art/rooms/r/model.pov camera=main part=door size=48x32\n")
+        self.assertIn("made", said[0], said)
+        box = json.loads((self.root / "art/.work/boxes-draft/data__r__door.png.json").read_text())
+        # Unhidden, the door spans x 10 to 38; the screen's edge is the middle of the frame.
+        self.assertEqual((box["x"], box["width"]), (24, 14), box)
+        layer = self.root / "art/.work/draft/data/r/door.png"
+        least = run(["convert", layer, "-alpha", "extract", "-format", "%[fx:minima]", "info:"]).strip()
+        self.assertEqual(least, "1", "the door beside the screen is cut into")
 
     def test_a_model_without_the_camera_fails(self):
         self.write("art/rooms/r/model.pov", MODEL)

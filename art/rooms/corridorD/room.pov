@@ -93,7 +93,8 @@ Scenery(union {
 })
 Part("circuitBoard", union {
   box { <-.11, 0, -.004>, <.11, .11, .004> texture { pigment { image_map { png "board.png" interpolate 2 } scale <.22, .11, 1> translate -.11 * x } finish { diffuse .7 specular .4 } } }
-  rotate 20 * x rotate -90 * y translate Socket + <.02, .005, 0>
+  // plugged into the slot on the socket's face, standing up before it and leaning a little out
+  rotate -10 * x rotate -90 * y translate Socket + <.058, -.004, 0>
 })
 
 // ---- the reception's glass doors, propped a crack; the way on to E, red-lit; the chained door

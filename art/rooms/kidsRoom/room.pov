@@ -31,7 +31,7 @@ Camera("main", Main_Eye, <.15, 1.0, Depth>, 74)
 Camera("cabinet", Chest + <-1.25, 1.6, 0>, Chest + <0, .6, 0>, 58)
 Camera("table", Table_Place + <-.05, 1.25, -.55>, Table_Place + <0, Table_H, .02>, 58)
 Camera("jigsaw", Jigsaw - .95 * z, Jigsaw, 54)
-Camera("musicPuzzle", Box_Place + <-.42, .2, 0>, Box_Place + <0, .04, 0>, 48)
+Camera("musicPuzzle", Box_Place + <-.5, .24, 0>, Box_Place + <0, .12, 0>, 46)
 
 Outside(<.08, .12, .24>)
 

@@ -53,6 +53,7 @@ Part("liftOpen", union {
   box { <-Door_W / 2, 0, Depth + .15>, <Door_W / 2, .01, Depth + 2.5> M_Boards(<.36, .24, .14>, .11) }
   box { <-.3, .011, Depth + .15>, <.3, .015, Depth + 2.5> M_Carpet(<.42, .08, .07>, <.6, .45, .2>) }
   box { <-1.5, 0, Depth + 2.5>, <1.5, Height, Depth + 2.6> M_Wallpaper(.5) }
+  box { <-Door_W / 2 - .1, Height, Depth + .15>, <Door_W / 2 + .1, Height + .01, Depth + 2.5> M_Plaster(<.6, .55, .46>) }
   box { <-Door_W / 2 - .1, 0, Depth + .15>, <-Door_W / 2, Height, Depth + 2.5> M_Panelling(<.28, .17, .1>, .5) }
   box { <Door_W / 2, 0, Depth + .15>, <Door_W / 2 + .1, Height, Depth + 2.5> M_Panelling(<.28, .17, .1>, .5) }
   object { Framed_Print("portraitSmall.png", .4, .5) translate <-.2, 1.3, Depth + 2.49> }

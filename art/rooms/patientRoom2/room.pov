@@ -184,7 +184,8 @@ Scenery(union {
     texture { pigment { bozo turbulence .6 scale .2 colour_map { [0 srgb <.3, .14, .1>] [.5 srgb <.22, .1, .08>] [1 srgb <.35, .22, .12>] } } normal { bumps .3 scale .01 } finish { diffuse .8 } } }
   Rounded(<-.3, 0, -.22>, <.3, .18, .22>, .02) translate <Right - .55, 0, 1.3> M_Fabric(<.35, .24, .16>)
 })
-Scenery(object { Decal("turnIt.png", .7, .3) rotate -2 * z On_Left_Wall(3.2) translate 1.35 * y })
+// the pencilled hint on the back wall, beside the hook where a mirror belongs, clear of the wardrobe
+Scenery(object { Decal("turnIt.png", 1.15, .46) rotate 1.5 * z translate <.66, 1.47, Depth> })
 
 Marker("desk", Desk_Centre + <-.32, 0, -.55>, Desk_Centre + <.32, .8, .55>)
 Marker("lockBox", DB(90, 310) - .1 * y, DB(390, 10))

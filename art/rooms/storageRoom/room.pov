@@ -112,7 +112,7 @@ Part("goggles", union {
   #end
   box { <-.012, -.008, .01>, <.012, .008, .03> texture { M_Black_Rubber } }
   torus { .07, .006 scale <1, 1, .5> translate .06 * z texture { M_Black_Rubber } }
-  rotate <-30, 15, 0> translate <Box_At.x + .12, Box_At.y + .06, Depth - .08>
+  rotate <-30, 15, 0> translate <Box_At.x + .12, Box_At.y + .06, Depth - .13>
 })
 // the door, swung open against the wall for the opened box's view
 Part("powerBoxDoorOpen", object { Power_Door() translate -<Box_At.x, 0, Face_Z + .012> rotate 100 * y translate <Box_At.x, 0, Face_Z + .012> })

@@ -82,10 +82,14 @@ bool EventCallbacks::sceneIsLit() {
   return scene && uvLayer_ && group && group == scene->visualRef();
 }
 
+// The light goes out with its drag: left listening, it would take every touch that
+// reaches the scene itself, and an element that lets touches through would never
+// see its touch end.
 void EventCallbacks::removeUvLayer() {
   if (!sceneIsLit()) return;
   uvLayer_->removeSelf();
   uvLayer_.reset();
+  torchDrag_.reset();
 }
 
 // A load over the lit scene, or the torch put away: the light goes out.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/TestGame/EpisodeSession.h"
+#include "harness/Pictures.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ TEST_F(ChapterThree, TheLiftRidesUpAndDownAndKnowsItsFloor) {
   ASSERT_EQ(s.scene(), "Ep1_Lift");
   EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_CorridorK");
   EXPECT_EQ(s.element("liftOpen")["point"], nullptr) << "the doors are shut";
+  const auto shut = s.rig->shot();
+  const platform::Box doorway{248, 16, 660, 640};  // in the shot's pixels
 
   // Before the first ride: down does nothing but click; leaving makes no door sound.
   ASSERT_TRUE(s.touch("button"));
@@ -145,7 +148,8 @@ TEST_F(ChapterThree, TheLiftRidesUpAndDownAndKnowsItsFloor) {
   ASSERT_EQ(state["scene"], "Ep1_Lift");
   EXPECT_TRUE(contains(state["sounds"], "liftDoors")) << "leaving the panel at the top";
   EXPECT_EQ(state["flags"]["previousScreen"]["name"], "Ep1_Lift_Controls");
-  EXPECT_FALSE(s.element("liftOpen")["point"].is_null()) << "the doors stand open";
+  // The open doors' picture lies under the doorway's hotspot, so it shows in the pixels alone.
+  EXPECT_GT(harness::meanDifference(*shut, *s.rig->shot(), doorway), 10) << "the doors stand open";
 
   // The door at the top leads out to corridor L; up there up does nothing.
   ASSERT_TRUE(s.touch("door"));

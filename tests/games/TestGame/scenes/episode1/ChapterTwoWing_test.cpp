@@ -227,6 +227,28 @@ TEST_F(Wing, TheBookIsTakenAndReadAndTheDoorWaitsForItsKey) {
   EXPECT_EQ(s.scene(), "Ep1_ConstellationRoom");
 }
 
+// The nest answers wherever the picture shows it, the pallet, the mattress and the
+// papers strewn in front, and gives way to the door and the book around it.
+TEST_F(Wing, TheNestAnswersOverWhatThePictureShowsAndTheDoorAndBookKeepTheirs) {
+  constexpr auto nest = "A mattress and a nest of papers. Someone lived here.";
+  const struct {
+    double x, y;
+    const char* line;
+  } touches[] = {
+      {135, 207, nest},                                              // the pallet
+      {222, 232, nest},                                              // the mattress's far end
+      {95, 255, nest},                                               // the papers
+      {229, 156, "Locked. A plate of stars on it, and a keyhole."},  // the door
+      {225, 277, "A book. It's heavier than it looks."},             // the book, last: it is taken
+  };
+  for (const auto& t : touches) {
+    enter("Ep1_CrazyZone");
+    at("tap", t.x, t.y);
+    s.wait(300);
+    EXPECT_TRUE(contains(s.state()["texts"], t.line)) << t.x << ", " << t.y << " should say: " << t.line;
+  }
+}
+
 TEST_F(Wing, BackWhileTheBookIsOpenReloadsTheZoneWithTheBookClosed) {
   enter("Ep1_CrazyZone");
   const auto before = s.rig->shot();

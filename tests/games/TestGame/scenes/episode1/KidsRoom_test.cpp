@@ -203,6 +203,22 @@ TEST_F(Jigsaw, TheFinishedPictureShowsItsClueAndTheHudReturns) {
   EXPECT_TRUE(hudShown()) << "after the first round";
 }
 
+// The torch lit and put away again leaves the gaps, which let touches through to the
+// screen, taking their pieces.
+TEST_F(Jigsaw, AfterTheTorchAGapStillTakesItsPiece) {
+  enter("Ep1_KidsRoom_JigsawPuzzle");
+  s.run("give uvTorch");
+  s.run("give ep1_KidsRoom_JigsawPuzzle_PieceOne");
+  s.wait(2000);
+  ASSERT_TRUE(s.select("uvTorch"));
+  s.wait(1500);
+  ASSERT_TRUE(s.use("ep1_KidsRoom_JigsawPuzzle_PieceOne", "piece1"));
+  s.wait(300);
+  const auto state = s.state();
+  EXPECT_TRUE(state["flags"]["ep1_KidsRoom_JigsawPuzzle_PieceOneUsed"]);
+  EXPECT_TRUE(contains(state["sounds"], "kidsRoomPlacePuzzlePiece"));
+}
+
 // A tall screen draws the screen further right; the clue's pictures lie over the
 // finished picture all the same.
 struct TallJigsaw : Jigsaw {

@@ -154,6 +154,8 @@ TEST_F(StartingRoom, TheDeskBeforeTheBathroomDoorTakesItsOwnTouches) {
 
 TEST_F(StartingRoom, TheScrewdriverTakesTheGrillOffTheKey) {
   awake();
+  const platform::Box vent{608, 212, 692, 270};  // on the room's wall, in the shot's pixels
+  const auto covered = s.rig->shot();
   ASSERT_TRUE(s.touch("vent"));
   s.wait(800);
   ASSERT_EQ(s.scene(), "Ep1_StartingRoom_Vent2");
@@ -169,9 +171,10 @@ TEST_F(StartingRoom, TheScrewdriverTakesTheGrillOffTheKey) {
   s.wait(300);
   EXPECT_TRUE(contains(s.state()["inventory"], "ep1_StartingRoom_MainDoorKey"));
 
-  // The grill stays off.
+  // The grill stays off, in the room's view as in the close-up.
   s.run("jump Ep1_StartingRoom");
   s.wait(600);
+  EXPECT_GT(meanDifference(*covered, *s.rig->shot(), vent), 8) << "the room still draws the grill";
   s.run("jump Ep1_StartingRoom_Vent2");
   s.wait(600);
   EXPECT_TRUE(s.element("grill")["point"].is_null());

@@ -219,6 +219,22 @@ struct PinLocks : WaitingRoom {
   }
 };
 
+// The plate under the middle keypad answers on its letters, and the floor under it
+// says nothing of it.
+TEST_F(PinLocks, ThePlateAnswersWhereItIsDrawn) {
+  constexpr auto plate = "CODE ENTRY ONLY. Each keypad has a letter, and a sign.";
+  for (const double x : {195.0, 240.0, 285.0}) {
+    s.run("tap " + std::to_string(x) + " 259");
+    s.wait(300);
+    EXPECT_TRUE(contains(s.state()["texts"], plate)) << "at " << x;
+    s.wait(4000);
+  }
+  s.run("tap 240 280");
+  s.wait(300);
+  EXPECT_FALSE(contains(s.state()["texts"], plate)) << "the floor below";
+  EXPECT_FALSE(keypadOpen());
+}
+
 // The right code: the lamp lights in the room behind, the keypad goes 1500 ms later.
 TEST_F(PinLocks, LockAsCodeOpensItAndLightsItsLamp) {
   EXPECT_EQ(s.flags()["previousScreen"]["name"], "Ep1_WaitingRoom");

@@ -56,6 +56,11 @@ class StartingRoom final : public EpisodeScreen {
     for (const Door& door : {mainDoor, bathroomDoor}) {
       if (flag(door.open)) showOpen(door);
     }
+    // The vent's grill is a picture of its own, so that the room shows it gone
+    // once the vent's close-up has taken it off.
+    if (flag("ep1_StartingRoom_Vent2_GrillRemoved")) {
+      if (tandril::SceneElement* grill = element("grill")) grill->hide();
+    }
     if (!flag("ep1_StartingRoom_IntroTextShown")) wakeUp();
     if (flag("Global_GameFinished")) after(Millis{5}, [this] { restoreHudForFreePlay(); });
   }
