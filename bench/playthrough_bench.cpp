@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Tandril/Tandril.h"
+#include "platform/device/Memory.h"
 #include "playthrough/Steps.h"
 
 namespace {
@@ -78,6 +79,7 @@ struct Changes {
 
 void BM_PlaythroughMemoryAndSceneChanges(benchmark::State& state) {
   for (auto _ : state) {
+    const auto pagesBefore = platform::PageBlocks::pixels().figures();
     harness::TempDir saves;
     Changes changes;
     playthrough::Player player(
@@ -100,6 +102,11 @@ void BM_PlaythroughMemoryAndSceneChanges(benchmark::State& state) {
     // Growth over the last two thirds of the game, past the first rooms' fonts and
     // sounds.
     state.counters["growth KiB a change"] = slope(std::vector<double>(m.begin() + third, m.end()));
+    // Pixels laid on pages already touched, against those on pages fresh from the
+    // system, which are zeroed on first touch.
+    const auto pages = platform::PageBlocks::pixels().figures();
+    state.counters["pixels reused GiB"] = static_cast<double>(pages.reused - pagesBefore.reused) / (1 << 30);
+    state.counters["pixels fresh GiB"] = static_cast<double>(pages.fresh - pagesBefore.fresh) / (1 << 30);
   }
 }
 BENCHMARK(BM_PlaythroughMemoryAndSceneChanges)->Unit(benchmark::kSecond)->Iterations(1);

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
 #include <system_error>
 
+#include "platform/device/Memory.h"
 #include "platform/display/detail/CairoBitmap.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
@@ -23,12 +27,133 @@ Bitmap::~Bitmap() = default;
 int Bitmap::width() const { return cairo_image_surface_get_width(impl_->surface); }
 int Bitmap::height() const { return cairo_image_surface_get_height(impl_->surface); }
 
-std::shared_ptr<Bitmap> Bitmap::create(int width, int height) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
-  return wrapSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+namespace {
+
+struct PixelBlock {
+  void* data;
+  std::size_t bytes;
+};
+
+const cairo_user_data_key_t pixelBlockKey{};
+
+void givePixelBlock(void* p) {
+  auto* block = static_cast<PixelBlock*>(p);
+  PageBlocks::pixels().give(block->data, block->bytes);
+  delete block;
 }
 
+}  // namespace
+
+cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared) {
+  const int stride = cairo_format_stride_for_width(format, width);
+  if (stride <= 0 || height <= 0) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  // Small ones stay in the heap, among blocks of their size: a block of pages each
+  // would cost a mapping and most of a page.
+  constexpr std::size_t small = 256 * 1024;
+  if (bytes < small) return cairo_image_surface_create(format, width, height);
+  void* data = PageBlocks::pixels().take(bytes, cleared);
+  if (!data) return nullptr;
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format, width, height, stride);
+  auto* block = new PixelBlock{data, bytes};
+  if (cairo_surface_set_user_data(s, &pixelBlockKey, block, givePixelBlock) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    givePixelBlock(block);
+    return nullptr;
+  }
+  return s;
+}
+
+std::shared_ptr<Bitmap> Bitmap::create(int width, int height) { return newBitmap(width, height, true); }
+
+namespace {
+
+// The decoder writes a picture into a surface of its own before it is converted
+// into ours, as large as the picture: SDL's large blocks come from the picture
+// pages too, and its small ones from where they came before. A block that SDL got
+// before these were set is still freed by the functions that it came from.
+class DecoderMemory {
+ public:
+  static void install() {
+    static const bool installed = [] {
+      auto* self = new DecoderMemory();  // for the process: SDL may free late
+      SDL_GetMemoryFunctions(&self->malloc_, &self->calloc_, &self->realloc_, &self->free_);
+      instance = self;
+      return SDL_SetMemoryFunctions(take, takeZeroed, resize, give) == 0;
+    }();
+    (void)installed;
+  }
+
+ private:
+  static constexpr std::size_t large = 256 * 1024;
+  static inline DecoderMemory* instance = nullptr;
+
+  static void* SDLCALL take(std::size_t bytes) {
+    if (bytes >= large) {
+      if (void* p = PageBlocks::pixels().take(bytes, false)) return instance->note(p, bytes);
+    }
+    return instance->malloc_(bytes);
+  }
+
+  static void* SDLCALL takeZeroed(std::size_t count, std::size_t size) {
+    if (size != 0 && count > SIZE_MAX / size) return nullptr;
+    if (count * size >= large) {
+      if (void* p = PageBlocks::pixels().take(count * size, true)) return instance->note(p, count * size);
+    }
+    return instance->calloc_(count, size);
+  }
+
+  static void* SDLCALL resize(void* block, std::size_t bytes) {
+    const std::size_t had = instance->forget(block);
+    if (had == 0) return instance->realloc_(block, bytes);
+    void* moved = bytes == 0 ? nullptr : take(bytes);
+    if (!moved && bytes != 0) {
+      instance->note(block, had);  // as realloc does, the old block stays when there is no new one
+      return nullptr;
+    }
+    if (moved) std::memcpy(moved, block, std::min(had, bytes));
+    PageBlocks::pixels().give(block, had);
+    return moved;
+  }
+
+  static void SDLCALL give(void* block) {
+    if (!block) return;
+    if (const std::size_t had = instance->forget(block)) {
+      PageBlocks::pixels().give(block, had);
+    } else {
+      instance->free_(block);
+    }
+  }
+
+  void* note(void* block, std::size_t bytes) {
+    std::scoped_lock lock(mutex_);
+    blocks_[block] = bytes;
+    return block;
+  }
+
+  // The size of one of our blocks, no longer ours; 0 for one from the heap.
+  std::size_t forget(void* block) {
+    std::scoped_lock lock(mutex_);
+    const auto it = blocks_.find(block);
+    if (it == blocks_.end()) return 0;
+    const std::size_t bytes = it->second;
+    blocks_.erase(it);
+    return bytes;
+  }
+
+  SDL_malloc_func malloc_ = nullptr;
+  SDL_calloc_func calloc_ = nullptr;
+  SDL_realloc_func realloc_ = nullptr;
+  SDL_free_func free_ = nullptr;
+  std::mutex mutex_;
+  std::map<void*, std::size_t> blocks_;
+};
+
+}  // namespace
+
 std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+  DecoderMemory::install();
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) {
     log::warn("Cannot read picture {}: {}", file.string(), IMG_GetError());
@@ -41,7 +166,8 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     raw = plain;
     if (!raw) return nullptr;
   }
-  auto bitmap = create(raw->w, raw->h);
+  // Every pixel is converted into it, so a reused block needs no clearing first.
+  auto bitmap = newBitmap(raw->w, raw->h, false);
   if (!bitmap) {
     SDL_FreeSurface(raw);
     return nullptr;
@@ -146,7 +272,8 @@ Color Bitmap::pixel(int x, int y) const {
 }
 
 std::shared_ptr<Bitmap> Bitmap::scaled(int w, int h) const {
-  auto out = create(w, h);
+  // Painted whole with the source operator: nothing to clear first.
+  auto out = newBitmap(w, h, false);
   if (!out) return nullptr;
   cairo_t* cr = cairo_create(out->impl().surface);
   cairo_scale(cr, static_cast<double>(w) / width(), static_cast<double>(h) / height());
@@ -162,7 +289,7 @@ std::shared_ptr<Bitmap> Bitmap::scaled(int w, int h) const {
 }
 
 std::shared_ptr<Bitmap> Bitmap::luminanceAlpha() const {
-  cairo_surface_t* a8 = cairo_image_surface_create(CAIRO_FORMAT_A8, width(), height());
+  cairo_surface_t* a8 = newImageSurface(CAIRO_FORMAT_A8, width(), height(), true);
   auto out = wrapSurface(a8);
   if (!out) return nullptr;
   cairo_surface_flush(impl_->surface);
@@ -185,7 +312,8 @@ std::shared_ptr<Bitmap> Bitmap::luminanceAlpha() const {
 }
 
 std::shared_ptr<Bitmap> Bitmap::tinted(Color tint) const {
-  auto out = create(width(), height());
+  // Every pixel is written.
+  auto out = newBitmap(width(), height(), false);
   if (!out) return nullptr;
   cairo_surface_flush(impl_->surface);
   const auto* src = cairo_image_surface_get_data(impl_->surface);

@@ -55,6 +55,14 @@ BitmapRef ImageStore::lookup(const Key& key) {
   return it->second->second;
 }
 
+void ImageStore::makeRoom(std::size_t bytes) {
+  while (!lru_.empty() && bytes_ + bytes > budget_) {
+    bytes_ -= lru_.back().second->bytes();
+    index_.erase(lru_.back().first);
+    lru_.pop_back();
+  }
+}
+
 void ImageStore::store(const Key& key, BitmapRef bitmap) {
   bytes_ += bitmap->bytes();
   lru_.emplace_front(key, std::move(bitmap));
@@ -72,6 +80,8 @@ BitmapRef ImageStore::original(const std::filesystem::path& file) {
   if (!stamp) return nullptr;
   const Key key{file.string(), *stamp, 0, 0};
   if (auto hit = lookup(key)) return hit;
+  if (const auto size = Bitmap::readSize(file))
+    makeRoom(static_cast<std::size_t>(size->first) * size->second * 4);
   std::shared_ptr<Bitmap> bitmap = Bitmap::load(file);
   if (!bitmap) return nullptr;
   store(key, bitmap);
@@ -106,6 +116,9 @@ BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int
   // Decode without caching the full-size copy: it is rarely drawn as it is.
   const Key full{key.file, key.stamp, 0, 0};
   BitmapRef source = lookup(full);
+  // What the new picture will push out goes first, so that its pages are free for
+  // the decoding, rather than after it, on top of it.
+  makeRoom(static_cast<std::size_t>(pixelWidth) * pixelHeight * 4);
   if (!source) source = Bitmap::load(file);
   if (!source) return nullptr;
   if (source->width() == pixelWidth && source->height() == pixelHeight) {

@@ -58,6 +58,8 @@ class ImageStore {
     auto operator<=>(const Key&) const = default;
   };
   BitmapRef lookup(const Key& key);
+  // Drops the least recently used until that many more bytes fit the budget.
+  void makeRoom(std::size_t bytes);
   void store(const Key& key, BitmapRef bitmap);
 
   std::vector<ImageVariant> variants_;

@@ -105,7 +105,8 @@ void paintBlurred(const DisplayObject& o, const Affine& m, double alpha, Painter
   const int left = static_cast<int>(std::floor(wanted.left)), top = static_cast<int>(std::floor(wanted.top));
   const int w = static_cast<int>(std::ceil(wanted.right)) - left,
             h = static_cast<int>(std::ceil(wanted.bottom)) - top;
-  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_surface_t* layer = newImageSurface(CAIRO_FORMAT_ARGB32, w, h, true);
+  if (!layer) return;
   if (cairo_surface_status(layer) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(layer);
     return;
@@ -200,24 +201,43 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
     cairo_restore(p.cr);
     return;
   }
-  // Children are drawn apart, then shown through the mask's light parts. The group
-  // is opened and taken back under one transform, the one its pattern is then set
-  // under: a pattern popped from a group is placed by the transform at its push.
+  // Children are drawn apart, on a layer the size of what the clip lets through
+  // and clipped as the output is, then shown through the mask's light parts. The
+  // layer is a block of picture pages, which the next frame's layer reuses, where a
+  // group that Cairo opened would take fresh pages every frame.
   p.setTransform(Affine{});
-  cairo_push_group(p.cr);
-  for (const auto& c : g.children()) paint(*c, m, a, p, area);
-  cairo_pattern_t* drawnChildren = cairo_pop_group(p.cr);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(p.cr, &x1, &y1, &x2, &y2);
+  const int lx = static_cast<int>(std::floor(x1)), ly = static_cast<int>(std::floor(y1));
+  const int lw = static_cast<int>(std::ceil(x2)) - lx, lh = static_cast<int>(std::ceil(y2)) - ly;
+  cairo_surface_t* layer = lw > 0 && lh > 0 ? newImageSurface(CAIRO_FORMAT_ARGB32, lw, lh, true) : nullptr;
+  if (!layer) {
+    cairo_restore(p.cr);
+    return;
+  }
+  cairo_surface_set_device_offset(layer, -lx, -ly);
+  cairo_t* layerCr = cairo_create(layer);
+  Painter inner(layerCr, p.images, p.pixelsPerUnit, p.antialias);
+  if (clip) {
+    inner.setTransform(m);
+    cairo_rectangle(layerCr, clip->left, clip->top, clip->width(), clip->height());
+    cairo_clip(layerCr);
+  }
+  for (const auto& c : g.children()) paint(*c, m, a, inner, area);
+  cairo_destroy(layerCr);
   const Mask& mask = *g.mask();
   const Bitmap& lum = *mask.luminance;
   const Affine place =
       m * Affine::place(g.maskX, g.maskY, g.maskRotation, g.maskScaleX, g.maskScaleY) *
       Affine{mask.width / lum.width(), 0, 0, mask.height / lum.height(), -mask.width / 2, -mask.height / 2};
+  // The layer is set under the transform it was drawn under; the mask is placed
+  // by its own.
   p.setTransform(Affine{});
-  cairo_set_source(p.cr, drawnChildren);
+  cairo_set_source_surface(p.cr, layer, 0, 0);
   p.setTransform(place);
   cairo_mask_surface(p.cr, lum.impl().surface, 0, 0);
-  cairo_pattern_destroy(drawnChildren);
   cairo_restore(p.cr);
+  cairo_surface_destroy(layer);
 }
 
 std::optional<PixelRect> Renderer::frame() {

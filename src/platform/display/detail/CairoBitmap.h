@@ -17,12 +17,24 @@ struct Bitmap::Impl {
   }
 };
 
+// An image surface whose pixels, when they take more than a few pages, live in a
+// block of PageBlocks::pixels(), given back when the surface is destroyed, however
+// late. `cleared`: transparent, as Cairo's own are; else a reused block keeps its
+// old bytes, for a caller that writes every pixel. Null on failure.
+cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared);
+
 inline std::shared_ptr<Bitmap> wrapSurface(cairo_surface_t* s) {
   if (!s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     if (s) cairo_surface_destroy(s);
     return nullptr;
   }
   return std::make_shared<Bitmap>(std::make_unique<Bitmap::Impl>(s));
+}
+
+// Pixels of that size, transparent or, not `cleared`, to be written whole.
+inline std::shared_ptr<Bitmap> newBitmap(int width, int height, bool cleared) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  return wrapSurface(newImageSurface(CAIRO_FORMAT_ARGB32, width, height, cleared));
 }
 
 }  // namespace platform

@@ -80,6 +80,12 @@ class Cutscene final : public EpisodeScreen {
       return;
     }
     const CutsceneStage& stage = stages_[i];
+    // Those before the last faded out a stage ago: they show nothing and would hold
+    // a screenful of pixels each to the end.
+    if (pictures_.size() > 1) {
+      for (auto it = pictures_.begin(); it + 1 != pictures_.end(); ++it) (*it)->removeSelf();
+      pictures_.erase(pictures_.begin(), pictures_.end() - 1);
+    }
     if (!pictures_.empty()) tandril().transitionTo(pictures_.back(), {.alpha = 0.0}, {.time = stage.time});
     auto image = drawPicture(picture(stage), 480, 360);
     if (!image) return;
