@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "Tandril/SceneElement.h"
 #include "games/TestGame/EpisodeSession.h"
@@ -141,6 +142,24 @@ TEST_F(Wing, ARingIsTakenOnItsOwnDiscAndTheSetOpensOnlyAtTheRelease) {
   ASSERT_TRUE(s.touch("concentricCirclePuzzle"));
   s.wait(800);
   EXPECT_EQ(s.scene(), "Ep1_CorridorG");
+}
+
+TEST_F(Wing, TheMiddleDiscsStudPointsAtTheMarkWhenItsHouseStandsUpright) {
+  // The stud is what a player lines up with the mark over the rings; upright is where
+  // the lock opens, so upright must put the stud under the mark, not opposite it.
+  const auto brass = [&](double y) {
+    const auto c = s.rig->pixel({242.5, y});
+    return c.r - c.b > 0.3 && c.g - c.b > 0.15;
+  };
+  for (const auto& [turned, stud, opposite] :
+       {std::tuple{0.0, 134.0, 186.0}, std::tuple{180.0, 186.0, 134.0}}) {
+    s.run("flag " + ringFlag(4) + " " + std::to_string(turned));
+    openRings();
+    EXPECT_TRUE(brass(stud)) << "turned " << turned;
+    EXPECT_FALSE(brass(opposite)) << "turned " << turned;
+    ASSERT_TRUE(s.touch("backButton"));
+    s.wait(800);
+  }
 }
 
 TEST_F(Wing, BackRightAfterTheSolveRaisesTheDoorOnceFromThatMoment) {

@@ -44,7 +44,7 @@ TEST_F(Theatre, TheTokenOpensTheTheatreForGood) {
   ASSERT_TRUE(s.touch("coinInsert"));
   s.wait(800);
   ASSERT_EQ(s.scene(), "Ep1_CorridorE_CoinInsert");
-  EXPECT_TRUE(contains(s.state()["texts"], "A slot for a token. \"Admit one.\""));
+  EXPECT_TRUE(contains(s.state()["texts"], "A slot for a token. \"One token admits one.\""));
   s.run("give ep1_Token");
   ASSERT_TRUE(s.use("ep1_Token", "back"));
   auto state = s.state();
