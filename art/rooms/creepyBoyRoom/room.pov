@@ -167,7 +167,7 @@ Scenery(union {
 Marker("boyFigure", Boy + <-.25, 0, -.4>, Boy + <.25, 1.15, .2>)
 // the fourth piece of the nursery's jigsaw: a square of its picture, as the other three are
 Part("pieceFour", box { <-.035, -.004, -.035>, <.035, .004, .035>
-  texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .07 translate <-.19, -.14, 0> rotate 90 * x }
+  texture { pigment { image_map { png "jigsaw.png" interpolate 2 } scale <4, 3, 1> * .07 translate <-.175, -.105, 0> rotate 90 * x }
             finish { diffuse .8 specular .2 } }
   rotate -20 * x translate Boy + <0, .59, -.25> })
 Part("tape", union {
