@@ -2,7 +2,7 @@
 // no working light but the brass desk lamp on the left desk, which can be turned three ways: down at
 // the wall behind it (1), onto its own desk (2), or up and out over the room (3). Ahead on the back
 // wall the staff poster; in the corner the filing cabinet; on the right the computer desk, its old
-// monitor glowing, its keyboard gone.
+// monitor glowing, its keyboard gone; under the window a cold radiator, in the far corner a coat stand.
 #include "kit.inc"
 #include "halls.inc"
 
@@ -133,6 +133,40 @@ Scenery(union {
   object { Paper(.21, .297, 92, true) rotate -90 * x rotate -3 * z translate <Cabinet_Place.x + .77, 1.13, Depth - .006> }
   sphere { <Cabinet_Place.x + .52, 1.33, Depth - .01>, .008 pigment { srgb <.7, .2, .15> } }
   sphere { <Cabinet_Place.x + .77, 1.26, Depth - .012>, .008 pigment { srgb <.2, .4, .7> } }
+})
+
+// ---- a radiator under the window, long cold; in the far right corner a coat stand, a doctor's white
+// coat still on it and a scarf over the next hook, as if their owner meant to come back for them
+Scenery(object { Radiator(9, .5) translate <-1.54, 0, Depth - .02> })
+#declare Stand = <1.8, 0, Depth - .32>;
+Scenery(union {
+  union {
+    cylinder { .02 * y, 1.78 * y, .018 }
+    #for (I, 0, 3) cylinder { <0, .02, 0>, <.26 * cos(I * pi / 2 + .4), .015, .26 * sin(I * pi / 2 + .4)>, .016 } #end
+    #for (I, 0, 3) cylinder { <0, 1.66, 0>, <.12 * cos(I * pi / 2 + .4), 1.74, .12 * sin(I * pi / 2 + .4)>, .009 }
+      sphere { <.12 * cos(I * pi / 2 + .4), 1.74, .12 * sin(I * pi / 2 + .4)>, .016 } #end
+    sphere { 1.8 * y, .03 }
+    M_Wood(<.3, .18, .1>)
+  }
+  // the coat: shoulders hung from a hook, falling straight to the knee and flaring a little
+  union {
+    cone { <0, .62, 0>, .2, <0, 1.6, 0>, .15 scale <1, 1, .55> }
+    sphere { <0, 1.6, 0>, .15 scale <1, .35, .55> }
+    cone { <-.17, 1.55, 0>, .055, <-.2, .92, .02>, .05 }
+    cone { <.17, 1.55, 0>, .055, <.2, .92, .02>, .05 }
+    box { <-.012, .64, -.11>, <.012, 1.45, -.1> }
+    M_Fabric(<.78, .76, .7>)
+    normal { wrinkles .6 scale <.06, .4, .06> }
+    translate <-.04, 0, 0> rotate -12 * y
+  }
+  // the scarf over the hook facing the room
+  union {
+    box { <-.05, .95, -.01>, <.05, 1.72, .01> rotate 4 * z }
+    box { <-.05, 1.05, -.01>, <.05, 1.72, .01> rotate -5 * z translate -.05 * z }
+    M_Fabric(<.5, .12, .1>)
+    translate <.13, 0, .1>
+  }
+  translate Stand
 })
 
 // ---- the poster
