@@ -45,7 +45,7 @@ Scenery(union {
 // The moon through the blind lays its slats on the floor; a cold spill from the corridor behind the
 // camera keeps the room's shapes in every lamp position; the monitor's dream throws a blue glow on
 // its desk and the wall behind it.
-Moonlight(<-1.0, .4, 2.2>, <.3, -.6, -1>, 1.1)
+Moonlight(<-.9, 0, 2.9>, <.25, -1.15, -1>, 1.1)
 Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .9)
 Fill_Light(<-.3, 1.7, 3.4>, <.42, .46, .55>, .45)
 light_source { Comp_Desk + <-.32, Desk_H + .3, .1> srgb <.35, .5, .85> * .5 fade_distance .7 fade_power 2 }
