@@ -41,11 +41,14 @@ Scenery(
 Scenery(box { <-.55, 0, .2>, <.55, .006, Depth - .3> M_Carpet(<.42, .08, .07>, <.6, .45, .2>) })
 
 // ---- light: the moon through the tall window, a red lamp over the theatre, a weak wall lamp near us
+// and one opal globe still burning halfway down, whose warm pool on the runner sets the red flock and
+// the blue of the moon apart
 Moonlight(<0, 0, 5>, <.15, -.5, -1>, 1.6)
-Scenery(object { Bulkhead(<1, .3, .22>, .55) translate <0, Door_H + .35, -.05> On_Left_Wall(Theatre_Z + Theatre_W / 2) })
+Scenery(object { Bulkhead(<1, .3, .22>, .38) translate <0, Door_H + .35, -.05> On_Left_Wall(Theatre_Z + Theatre_W / 2) })
+Scenery(object { Opal_Globe(.35, .28) translate <.05, Height, 2.9> })
 Scenery(object { Bulkhead(C_Lamp_Amber, .55) rotate -90 * y translate <Right, 2.1, 1.6> })
 Fill_Light(<0, 2.3, .8>, <.45, .5, .62>, 1.25)
-Fill_Light(<0, 1.8, 6.5>, C_Moon_Blue, .4)
+Fill_Light(<0, 1.8, 7.4>, C_Moon_Blue, .75)
 Scenery(union {
   box { Window_Min + <0, 0, .05>, Window_Max + <0, 0, .07> texture { M_Glass } }
   #for (X, Window_Min.x + .27, Window_Max.x - .1, .275) box { <X - .015, Window_Min.y, Depth + .02>, <X + .015, Window_Max.y, Depth + .1> } #end

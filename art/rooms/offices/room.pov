@@ -2,7 +2,7 @@
 // no working light but the brass desk lamp on the left desk, which can be turned three ways: down at
 // the wall behind it (1), onto its own desk (2), or up and out over the room (3). Ahead on the back
 // wall the staff poster; in the corner the filing cabinet; on the right the computer desk, its old
-// monitor glowing, its keyboard gone.
+// monitor glowing, its keyboard gone; under the window a cold radiator, in the far corner a coat stand.
 #include "kit.inc"
 #include "halls.inc"
 
@@ -29,7 +29,7 @@
 
 #declare Main_Eye = <.1, 1.6, .3>;
 Camera("main", Main_Eye, <0, 1.05, Depth>, 74)
-Camera("leftDesk", Left_Desk + <.95, 1.25, -.15>, Left_Desk + <0, Desk_H, .05>, 62)
+Camera("leftDesk", Left_Desk + <1.3, 1.5, -.3>, Left_Desk + <-.05, Desk_H + .12, .1>, 58)
 Camera("poster", <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth - 1.1>, <Poster.x + Poster_W / 2, Poster.y + Poster_H / 2, Depth>, 52)
 Camera("cabinet", Cabinet_Place + <.28, 2.02, -1.55>, Cabinet_Place + <.08, .9, -.1>, 60)
 Camera("computerDesk", Comp_Desk + <-1.05, 1.3, -.05>, Comp_Desk + <0, Desk_H + .2, .05>, 62)
@@ -42,14 +42,21 @@ Scenery(union {
   box { <-1.6, 1.4, Depth + .05>, <-1.0, 2.1, Depth + .07> texture { M_Glass } }
   #for (Y, 1.42, 2.08, .04) box { <-1.6, Y, Depth - .03>, <-1.0, Y + .025, Depth - .02> rotate 0 pigment { srgb <.7, .68, .6> } } #end
 })
-Moonlight(<-1.0, .4, 2.2>, <.3, -.6, -1>, .55)
-Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .55)
+// The moon through the blind lays its slats on the floor; a cold spill from the corridor behind the
+// camera keeps the room's shapes in every lamp position; the monitor's dream throws a blue glow on
+// its desk and the wall behind it.
+Moonlight(<-.9, 0, 2.9>, <.25, -1.15, -1>, 1.1)
+Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .9)
+Fill_Light(<-.3, 1.7, 3.4>, <.42, .46, .55>, .45)
+light_source { Comp_Desk + <-.32, Desk_H + .3, .1> srgb <.35, .5, .85> * .5 fade_distance .7 fade_power 2 }
 
 // ---- the lamp, in its three positions; each is a part with its own light, and a view shows one
 #macro Swivel_Lamp(Tilt, Turn, Power)
   union {
     cylinder { 0, .02 * y, .075 M_Enamel(C_Bottle_Green * .8) }
-    cylinder { .02 * y, .34 * y, .008 texture { M_Brass } }
+    // the stem casts no shadow: its top stands so near the bulb that its shadow would be a black
+    // column the height of the wall
+    cylinder { .02 * y, .34 * y, .008 texture { M_Brass } no_shadow }
     union {
       difference {
         cone { 0, .13, .16 * y, .05 }
@@ -57,7 +64,7 @@ Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .55)
         texture { pigment { srgb <.22, .4, .28> } finish { diffuse .7 specular .3 roughness .02 } }
         interior_texture { pigment { srgb <.95, .88, .7> } finish { diffuse .9 emission .15 } }
       }
-      light_source { <0, .06, 0> srgb C_Lamp_Amber * 3.6 * Power spotlight point_at <0, -1, 0> radius 40 falloff 75 tightness 2
+      light_source { <0, .06, 0> srgb C_Lamp_Amber * 3.6 * Power spotlight point_at <0, -1, 0> radius 28 falloff 55 tightness 4
         fade_distance 1.1 fade_power 2 }
       sphere { <0, .07, 0>, .028 pigment { srgb <1, .85, .6> } finish { emission 1.4 diffuse 0 } no_shadow }
       rotate Tilt * x rotate Turn * y translate .3 * y
@@ -66,11 +73,11 @@ Fill_Light(<.2, 2.2, .5>, <.5, .55, .62>, .55)
 #end
 // 1: pushed round to the wall, its light caught on the plaster behind; 2: bent down over the desk;
 // 3: thrown back and round, lighting the room and the poster
-Part("lamp1", object { Swivel_Lamp(-120, -90, .8) translate Lamp_Place })
+Part("lamp1", object { Swivel_Lamp(-120, -90, .45) translate Lamp_Place })
 Part("lamp2", object { Swivel_Lamp(-25, 150, 1) translate Lamp_Place })
 Part("lamp3", union {
-  object { Swivel_Lamp(-125, 10, 1.3) translate Lamp_Place }
-  light_source { <.4, 2.0, 2.8> srgb C_Lamp_Amber * .9 fade_distance 2.4 fade_power 2 }
+  object { Swivel_Lamp(-125, 10, 1.25) translate Lamp_Place }
+  light_source { <.6, 1.9, 3.0> srgb C_Lamp_Amber * .85 fade_distance 2.2 fade_power 2 }
 })
 Marker("lamp", Lamp_Place + <-.14, 0, -.14>, Lamp_Place + <.14, .48, .14>)
 
@@ -126,6 +133,40 @@ Scenery(union {
   object { Paper(.21, .297, 92, true) rotate -90 * x rotate -3 * z translate <Cabinet_Place.x + .77, 1.13, Depth - .006> }
   sphere { <Cabinet_Place.x + .52, 1.33, Depth - .01>, .008 pigment { srgb <.7, .2, .15> } }
   sphere { <Cabinet_Place.x + .77, 1.26, Depth - .012>, .008 pigment { srgb <.2, .4, .7> } }
+})
+
+// ---- a radiator under the window, long cold; in the far right corner a coat stand, a doctor's white
+// coat still on it and a scarf over the next hook, as if their owner meant to come back for them
+Scenery(object { Radiator(9, .5) translate <-1.54, 0, Depth - .02> })
+#declare Stand = <1.8, 0, Depth - .32>;
+Scenery(union {
+  union {
+    cylinder { .02 * y, 1.78 * y, .018 }
+    #for (I, 0, 3) cylinder { <0, .02, 0>, <.26 * cos(I * pi / 2 + .4), .015, .26 * sin(I * pi / 2 + .4)>, .016 } #end
+    #for (I, 0, 3) cylinder { <0, 1.66, 0>, <.12 * cos(I * pi / 2 + .4), 1.74, .12 * sin(I * pi / 2 + .4)>, .009 }
+      sphere { <.12 * cos(I * pi / 2 + .4), 1.74, .12 * sin(I * pi / 2 + .4)>, .016 } #end
+    sphere { 1.8 * y, .03 }
+    M_Wood(<.3, .18, .1>)
+  }
+  // the coat: shoulders hung from a hook, falling straight to the knee and flaring a little
+  union {
+    cone { <0, .62, 0>, .2, <0, 1.6, 0>, .15 scale <1, 1, .55> }
+    sphere { <0, 1.6, 0>, .15 scale <1, .35, .55> }
+    cone { <-.17, 1.55, 0>, .055, <-.2, .92, .02>, .05 }
+    cone { <.17, 1.55, 0>, .055, <.2, .92, .02>, .05 }
+    box { <-.012, .64, -.11>, <.012, 1.45, -.1> }
+    M_Fabric(<.78, .76, .7>)
+    normal { wrinkles .6 scale <.06, .4, .06> }
+    translate <-.04, 0, 0> rotate -12 * y
+  }
+  // the scarf over the hook facing the room
+  union {
+    box { <-.05, .95, -.01>, <.05, 1.72, .01> rotate 4 * z }
+    box { <-.05, 1.05, -.01>, <.05, 1.72, .01> rotate -5 * z translate -.05 * z }
+    M_Fabric(<.5, .12, .1>)
+    translate <.13, 0, .1>
+  }
+  translate Stand
 })
 
 // ---- the poster
