@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace platform {
 
@@ -50,7 +51,7 @@ PageBlocks::~PageBlocks() { handBack(); }
 PageBlocks& PageBlocks::pixels() {
   // Twice the largest picture that a scene decodes, a background of 1440 by 1080:
   // it and its scaled copy are made again from a scene's own freed pages.
-  static auto* blocks = new PageBlocks(12u << 20);
+  static PageBlocks* const blocks = std::make_unique<PageBlocks>(12u << 20).release();
   return *blocks;
 }
 

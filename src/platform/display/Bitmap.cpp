@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <system_error>
@@ -37,9 +38,8 @@ struct PixelBlock {
 const cairo_user_data_key_t pixelBlockKey{};
 
 void givePixelBlock(void* p) {
-  auto* block = static_cast<PixelBlock*>(p);
+  const std::unique_ptr<PixelBlock> block(static_cast<PixelBlock*>(p));
   PageBlocks::pixels().give(block->data, block->bytes);
-  delete block;
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, b
   if (!data) return nullptr;
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format, width, height, stride);
-  auto* block = new PixelBlock{data, bytes};
+  // Owned by the surface, which gives the block back when it is destroyed.
+  PixelBlock* block = std::make_unique<PixelBlock>(PixelBlock{data, bytes}).release();
   if (cairo_surface_set_user_data(s, &pixelBlockKey, block, givePixelBlock) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     givePixelBlock(block);
@@ -77,7 +78,8 @@ class DecoderMemory {
  public:
   static void install() {
     static const bool installed = [] {
-      auto* self = new DecoderMemory();  // for the process: SDL may free late
+      DecoderMemory* self =
+          std::make_unique<DecoderMemory>().release();  // for the process: SDL may free late
       SDL_GetMemoryFunctions(&self->malloc_, &self->calloc_, &self->realloc_, &self->free_);
       instance = self;
       return SDL_SetMemoryFunctions(take, takeZeroed, resize, give) == 0;
