@@ -7,9 +7,14 @@
 // scene's clean-up, the new scene built and drawn) and of the frame that ends it
 // (the old scene gone and the game saved); the frames of the cross-fade between
 // them are frames like any other.
+//
+// BRIMVALE_BENCH_CHANGES=1 lists every change as it ends (the scene reached and
+// its time), for finding the slow ones.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -56,6 +61,7 @@ struct Changes {
   double sum = 0;
   std::vector<double> times;   // ms
   std::vector<double> memory;  // KiB after each change
+  bool list = std::getenv("BRIMVALE_BENCH_CHANGES") != nullptr;
 
   void frame(double ms) {
     tandril::Tandril& t = player->framework().tandril();
@@ -72,6 +78,9 @@ struct Changes {
     if (ended) {
       times.push_back(sum);
       memory.push_back(statusKiB("VmRSS"));
+      if (list)
+        std::fprintf(stderr, "change %3zu %7.1f ms  %s\n", times.size(), sum,
+                     t.getCurrentSceneName().value_or("?").c_str());
       changing = false;
     }
   }

@@ -180,6 +180,7 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
   cairo_surface_flush(s);
   auto* dst = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
+  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format);
   SDL_LockSurface(raw);
   const int converted = SDL_ConvertPixels(raw->w, raw->h, raw->format->format, raw->pixels, raw->pitch,
                                           SDL_PIXELFORMAT_ARGB8888, dst, stride);
@@ -189,13 +190,15 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     log::warn("Cannot read picture {}: {}", file.string(), SDL_GetError());
     return nullptr;
   }
-  for (int y = 0; y < bitmap->height(); ++y) {
+  // Cairo wants premultiplied colour; a picture without alpha is opaque throughout
+  // and already is.
+  const int width = bitmap->width(), height = bitmap->height();
+  for (int y = 0; hasAlpha && y < height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < bitmap->width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t p = row[x];
       const std::uint32_t a = p >> 24;
       if (a != 255) {
-        // Cairo wants premultiplied colour.
         const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
         row[x] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
       }

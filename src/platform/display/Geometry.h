@@ -81,6 +81,8 @@ struct Affine {
 
   // Translate, then rotate clockwise by degrees, then scale: a display object's place.
   static Affine place(double x, double y, double degrees, double sx, double sy) {
+    // Most things stand upright: no trigonometry for them.
+    if (degrees == 0) return {sx, 0, 0, sy, x, y};
     const double r = degrees * M_PI / 180.0;
     const double cs = std::cos(r), sn = std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
