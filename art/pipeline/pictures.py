@@ -10,7 +10,11 @@ from .tools import BuildError, is_opaque, magick_value, run
 
 JPEG = ["-strip", "-quality", "85", "-sampling-factor", "4:2:0", "-interlace", "none"]
 # Without the date chunks an unchanged picture comes out byte for byte the same, so git sees no change.
-PNG = ["-strip", "-depth", "8", "-define", "png:exclude-chunks=date,time", "-define", "png:compression-level=9"]
+# Rows are left unfiltered (ImageMagick 6 writes filter type None for compression-filter=1): the files are
+# a quarter larger over the game, but the game decodes them in two thirds of the time, and it decodes a
+# room's pictures while the player waits for the room.
+PNG = ["-strip", "-depth", "8", "-define", "png:exclude-chunks=date,time", "-define", "png:compression-level=9",
+       "-define", "png:compression-filter=1"]
 
 
 def content_size(row: Row, default: str = "480x320") -> tuple[int, int]:

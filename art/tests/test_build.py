@@ -3,8 +3,10 @@
 import json
 import os
 import shutil
+import struct
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from pipeline.build import build
@@ -36,6 +38,24 @@ chunk = lambda k, d: struct.pack(">I", len(d)) + k + d + struct.pack(">I", zlib.
 out.write_bytes(b"\\x89PNG\\r\\n\\x1a\\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 """
+
+
+def png_row_filters(path: Path) -> set[int]:
+    """The filter types that a PNG's rows were written with."""
+    data = path.read_bytes()
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    channels = {0: 1, 2: 3, 3: 1, 4: 2, 6: 4}[colour]
+    stride = (width * channels * depth + 7) // 8 + 1
+    rows = zlib.decompress(idat)
+    return {rows[y * stride] for y in range(height)}
 
 
 class Pipeline(unittest.TestCase):
@@ -106,6 +126,18 @@ class Pipeline(unittest.TestCase):
         self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
                                  "strip.png": "96x64", "strip@3x.png": "288x192",
                                  "tall.png": "48x36", "tall@3x.png": "144x108"})
+
+    def test_a_png_is_written_with_unfiltered_rows(self):
+        self.ctx = Context(self.root, draft=False, jobs=2)
+        # Two gradients across each other: more colours than a palette holds, which filtering would shrink.
+        paint = ('<defs><linearGradient id="g" x2="1"><stop stop-color="#203040"/><stop offset="1" stop-color="#c0a060"/>'
+                 '</linearGradient><linearGradient id="h" y2="1"><stop stop-color="#a03020" stop-opacity="0"/>'
+                 '<stop offset="1" stop-color="#30a060"/></linearGradient></defs>'
+                 '<rect width="48" height="32" fill="url(#g)"/><rect width="48" height="32" fill="url(#h)"/>')
+        self.write("art/flat/a.svg", SVG.format(paint))
+        self.make("@out data/p\na.png svg art/flat/a.svg size=48x32\n")
+        for name in ("a.png", "a@3x.png"):
+            self.assertEqual(png_row_filters(self.root / "data/p" / name), {0}, name)
 
     def test_an_icon_is_one_square_file_for_each_size_and_no_3x(self):
         self.ctx = Context(self.root, draft=False, jobs=2)
