@@ -9,7 +9,7 @@
 // them are frames like any other.
 //
 // BRIMVALE_BENCH_CHANGES=1 lists every change as it ends (the scene reached and
-// its time), for finding the slow ones.
+// its time, and the peak memory so far), for finding the slow ones and the peak.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,8 +79,8 @@ struct Changes {
       times.push_back(sum);
       memory.push_back(statusKiB("VmRSS"));
       if (list)
-        std::fprintf(stderr, "change %3zu %7.1f ms  %s\n", times.size(), sum,
-                     t.getCurrentSceneName().value_or("?").c_str());
+        std::fprintf(stderr, "change %3zu %7.1f ms  peak %6.1f MiB  %s\n", times.size(), sum,
+                     statusKiB("VmHWM") / 1024, t.getCurrentSceneName().value_or("?").c_str());
       changing = false;
     }
   }

@@ -2,8 +2,10 @@
 // variants, and the renderer repainting only what changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "harness/Pictures.h"
 #include "harness/PlatformRig.h"
 #include "harness/TempDir.h"
 #include "platform/files/Log.h"
@@ -319,6 +321,42 @@ TEST(Display, APictureRewrittenUnderItsNameLoadsAfresh) {
   auto second = rig.display().newImage(dir / "wall.png", 40, 40);
   second->x = second->y = 100;
   EXPECT_TRUE(near(rig.shot()->pixel(100, 100), blue));
+}
+
+// A frame that first shows several pictures has them decoded side by side; each
+// must come out as it does drawn alone, straight alpha premultiplied once.
+TEST(Display, PicturesFirstShownTogetherLookAsEachDoesAlone) {
+  harness::TempDir dir;
+  const Color halfRed{1, 0, 0, 0.5};
+  writePicture(dir / "a.png", 40, 40, halfRed, blue);
+  writePicture(dir / "b.jpg", 40, 40, white, red);
+  writePicture(dir / "c.png", 40, 40, blue, halfRed);
+  std::ofstream(dir / "broken.png") << "not a picture";
+  const std::vector<std::string> names{"a.png", "b.jpg", "broken.png", "c.png"};
+  const auto place = [&](harness::PlatformRig& rig, std::size_t i) {
+    auto p = rig.display().newImage(dir / names[i], 40, 40);
+    p->x = 40 + 50 * static_cast<double>(i);
+    p->y = 100;
+    return p;
+  };
+  std::vector<std::string> lines;
+  log::setSink([&](log::Level, const std::string& l) { lines.push_back(l); });
+  harness::PlatformRig together(harness::testDisplay(480, 320));
+  std::vector<DisplayRef> all;
+  for (std::size_t i = 0; i < names.size(); ++i) all.push_back(place(together, i));
+  const auto shot = together.shot();
+  log::setSink(nullptr);
+  EXPECT_TRUE(near(shot->pixel(30, 100), {0.5, 0, 0, 1}, 0.01));  // half red over black
+  EXPECT_TRUE(near(shot->pixel(140, 100), black));                // the broken one shows nothing
+  EXPECT_EQ(
+      std::ranges::count_if(lines, [](const auto& l) { return l.find("broken.png") != std::string::npos; }),
+      1);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    harness::PlatformRig alone(harness::testDisplay(480, 320));
+    const auto only = place(alone, i);
+    const double left = 20 + 50 * static_cast<double>(i);
+    EXPECT_EQ(harness::meanDifference(*shot, *alone.shot(), Box{left, 80, left + 40, 120}), 0) << names[i];
+  }
 }
 
 TEST(Display, SpritesShowTheirSheetsFramesInTime) {

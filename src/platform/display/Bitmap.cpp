@@ -155,10 +155,89 @@ class DecoderMemory {
 }  // namespace
 
 std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-  DecoderMemory::install();
+  std::string error;
+  auto bitmap = decode(file, error);
+  if (!bitmap && !error.empty()) log::warn("Cannot read picture {}: {}", file.string(), error);
+  return bitmap;
+}
+
+namespace {
+
+// Four channels of eight bits (or three and a pad) in 32-bit pixels, in any order.
+bool eightBitsInThirtyTwo(const SDL_PixelFormat& f) {
+  return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 &&
+         (f.Amask == 0 || f.Aloss == 0);
+}
+
+// Straight colour and alpha of any such layout into Cairo's premultiplied
+// 0xAARRGGBB, pixel by pixel; `to` may be `from`.
+void premultiplyInto(const SDL_PixelFormat& f, const void* from, int fromPitch, int width, int height,
+                     std::uint8_t* to, int toStride) {
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                            static_cast<std::ptrdiff_t>(y) * fromPitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = in[x];
+      const std::uint32_t a = f.Amask ? (p & f.Amask) >> f.Ashift : 255;
+      const std::uint32_t r = (p & f.Rmask) >> f.Rshift, g = (p & f.Gmask) >> f.Gshift,
+                          b = (p & f.Bmask) >> f.Bshift;
+      if (a == 255) {
+        out[x] = 0xff000000u | (r << 16) | (g << 8) | b;
+      } else {
+        const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        out[x] = (a << 24) | (pm(r) << 16) | (pm(g) << 8) | pm(b);
+      }
+    }
+  }
+}
+
+void freeDecoderPixels(void* pixels) { SDL_SIMDFree(pixels); }
+const cairo_user_data_key_t decoderPixelsKey{};
+
+// A decoded surface of 8-bit channels in 32 bits, rows as Cairo lays them in pixels
+// that SDL allocated, can become the drawing surface itself: converted where it lies
+// and handed over, with no second picture-sized block.
+bool adoptable(const SDL_Surface& raw) {
+  return eightBitsInThirtyTwo(*raw.format) && (raw.flags & SDL_SIMD_ALIGNED) != 0 && raw.w <= 16384 &&
+         raw.h <= 16384 && (raw.flags & SDL_PREALLOC) == 0 && !SDL_MUSTLOCK(&raw) &&
+         raw.pitch == cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, raw.w);
+}
+
+// Takes the surface, adoptable as above, and frees it; nothing when Cairo cannot
+// take its pixels.
+std::shared_ptr<Bitmap> adopt(SDL_Surface* raw) {
+  auto* pixels = static_cast<std::uint8_t*>(raw->pixels);
+  cairo_surface_t* s =
+      cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, raw->w, raw->h, raw->pitch);
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS ||
+      cairo_surface_set_user_data(s, &decoderPixelsKey, pixels, freeDecoderPixels) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    SDL_FreeSurface(raw);
+    return nullptr;
+  }
+  premultiplyInto(*raw->format, pixels, raw->pitch, raw->w, raw->h, pixels, raw->pitch);
+  cairo_surface_mark_dirty(s);
+  // The pixels are the Cairo surface's now, and freed with it.
+  raw->flags |= SDL_PREALLOC;
+  SDL_FreeSurface(raw);
+  return wrapSurface(s);
+}
+
+}  // namespace
+
+std::shared_ptr<Bitmap> Bitmap::decode(const std::filesystem::path& file, std::string& error) {
+  // Once, before any decoding: the decoders' own set-up is not made for several
+  // threads at once, their decoding is.
+  static const bool ready = [] {
+    DecoderMemory::install();
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    return true;
+  }();
+  (void)ready;
   SDL_Surface* raw = IMG_Load(file.c_str());
   if (!raw) {
-    log::warn("Cannot read picture {}: {}", file.string(), IMG_GetError());
+    error = IMG_GetError();
     return nullptr;
   }
   if (SDL_ISPIXELFORMAT_INDEXED(raw->format->format) || SDL_HasColorKey(raw)) {
@@ -168,42 +247,34 @@ std::shared_ptr<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     raw = plain;
     if (!raw) return nullptr;
   }
+  if (adoptable(*raw)) return adopt(raw);
   // Every pixel is converted into it, so a reused block needs no clearing first.
   auto bitmap = newBitmap(raw->w, raw->h, false);
   if (!bitmap) {
     SDL_FreeSurface(raw);
     return nullptr;
   }
-  // Converted straight into the drawing surface: a picture is decoded once and copied
-  // once, with no second full-size copy between.
   cairo_surface_t* s = bitmap->impl().surface;
   cairo_surface_flush(s);
   auto* dst = cairo_image_surface_get_data(s);
   const int stride = cairo_image_surface_get_stride(s);
-  const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(raw->format->format);
   SDL_LockSurface(raw);
-  const int converted = SDL_ConvertPixels(raw->w, raw->h, raw->format->format, raw->pixels, raw->pitch,
-                                          SDL_PIXELFORMAT_ARGB8888, dst, stride);
-  SDL_UnlockSurface(raw);
-  SDL_FreeSurface(raw);
-  if (converted != 0) {
-    log::warn("Cannot read picture {}: {}", file.string(), SDL_GetError());
-    return nullptr;
-  }
-  // Cairo wants premultiplied colour; a picture without alpha is opaque throughout
-  // and already is.
-  const int width = bitmap->width(), height = bitmap->height();
-  for (int y = 0; hasAlpha && y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = row[x];
-      const std::uint32_t a = p >> 24;
-      if (a != 255) {
-        const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        row[x] = (a << 24) | (pm((p >> 16) & 255) << 16) | (pm((p >> 8) & 255) << 8) | pm(p & 255);
-      }
+  bool converted = true;
+  if (eightBitsInThirtyTwo(*raw->format)) {
+    premultiplyInto(*raw->format, raw->pixels, raw->pitch, raw->w, raw->h, dst, stride);
+  } else {
+    // Any other layout, as JPEG's three channels, goes to straight ARGB first.
+    converted = SDL_ConvertPixels(raw->w, raw->h, raw->format->format, raw->pixels, raw->pitch,
+                                  SDL_PIXELFORMAT_ARGB8888, dst, stride) == 0;
+    if (!converted) error = SDL_GetError();
+    if (converted && SDL_ISPIXELFORMAT_ALPHA(raw->format->format)) {
+      static const SDL_PixelFormat* const argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+      if (argb) premultiplyInto(*argb, dst, stride, raw->w, raw->h, dst, stride);
     }
   }
+  SDL_UnlockSurface(raw);
+  SDL_FreeSurface(raw);
+  if (!converted) return nullptr;
   cairo_surface_mark_dirty(s);
   return bitmap;
 }

@@ -21,6 +21,9 @@ class Bitmap {
   static std::shared_ptr<Bitmap> create(int width, int height);
   // Decodes a PNG or JPEG file; nothing, with a log line, when it cannot.
   static std::shared_ptr<Bitmap> load(const std::filesystem::path& file);
+  // The same, saying what went wrong instead of logging it: it may run on any thread,
+  // several files at once.
+  static std::shared_ptr<Bitmap> decode(const std::filesystem::path& file, std::string& error);
   // The width and height that a PNG or JPEG file declares, read from its header
   // without decoding it; nothing when the header is not one of those.
   static std::optional<std::pair<int, int>> readSize(const std::filesystem::path& file);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/display/Geometry.h"
 #include "platform/input/Events.h"
@@ -17,6 +18,7 @@ namespace platform {
 class Group;
 class Stage;
 class Painter;
+struct ImageRequest;
 
 // A Gaussian blur drawn over a leaf: its weights spread by `sigma` and reach no
 // further than half `size` from each pixel, per axis, in the leaf's own units. A
@@ -108,6 +110,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 
   // Leaves draw themselves in their own coordinates.
   virtual void draw(Painter& painter, double alpha) const = 0;
+  // The picture files that drawing under that transform would have to decode first:
+  // the renderer has them all decoded together before the frame.
+  virtual void picturesToDecode(const Affine& /*contentToPixels*/, std::vector<ImageRequest>& /*out*/) const {
+  }
 
   // Per-object memory of the renderer, to find what changed.
   struct DrawnState {

@@ -1,7 +1,10 @@
 #include "platform/display/ImageStore.h"
 
 #include <algorithm>
+#include <atomic>
+#include <string>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -129,6 +132,67 @@ BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int
   if (!scaledCopy) return nullptr;
   store(key, scaledCopy);
   return scaledCopy;
+}
+
+void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
+  struct Job {
+    Key key;
+    BitmapRef made;
+  };
+  std::vector<Job> jobs;
+  std::size_t bytes = 0;
+  for (const auto& r : requests) {
+    const bool asStored = r.pixelWidth <= 0 && r.pixelHeight <= 0;
+    const auto stamp = stampOf(r.file);
+    if (!stamp) continue;
+    Key key{r.file.string(), *stamp, asStored ? 0 : std::max(1, r.pixelWidth),
+            asStored ? 0 : std::max(1, r.pixelHeight)};
+    if (lookup(key)) continue;  // kept, and now the most recent: making room spares it
+    if (std::ranges::any_of(jobs, [&](const Job& j) { return j.key == key; })) continue;
+    std::size_t size = static_cast<std::size_t>(key.w) * key.h * 4;
+    if (asStored) {
+      const auto stored = pixelSize(r.file);
+      if (!stored) continue;
+      size = static_cast<std::size_t>(stored->first) * stored->second * 4;
+    }
+    // Kept at full size, it is only scaled, where it is drawn.
+    if (!asStored && index_.contains(Key{key.file, key.stamp, 0, 0})) continue;
+    if (bytes + size > budget_) break;
+    bytes += size;
+    jobs.push_back({std::move(key), nullptr});
+  }
+  // One alone is decoded where it is drawn, as before.
+  if (jobs.size() < 2) return;
+  makeRoom(bytes);
+
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      Job& job = jobs[i];
+      std::string error;  // get() decodes it again and says why
+      BitmapRef source = Bitmap::decode(job.key.file, error);
+      if (!source || job.key.w == 0 || (source->width() == job.key.w && source->height() == job.key.h)) {
+        job.made = std::move(source);
+      } else {
+        job.made = source->scaled(job.key.w, job.key.h);
+      }
+    }
+  };
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  // Three at once: more gains little more time, and each holds a full-size picture
+  // while it decodes, all on top of the memory that the frame needs anyway.
+  const std::size_t helpers = std::min<std::size_t>({jobs.size() - 1, cores - 1, 2});
+  {
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    work();
+  }
+  // Kept in the order asked for, so that what stays in the cache does not depend on
+  // which thread finished first.
+  for (auto& job : jobs) {
+    if (job.made) store(job.key, std::move(job.made));
+  }
 }
 
 void ImageStore::clear() {

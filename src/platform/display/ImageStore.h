@@ -28,6 +28,13 @@ struct ResolvedImage {
   double factor = 1;  // pixels per content unit of this variant
 };
 
+// A picture that a frame is about to draw: its file at a size in pixels, or as
+// stored in the file for a size of 0 by 0.
+struct ImageRequest {
+  std::filesystem::path file;
+  int pixelWidth = 0, pixelHeight = 0;
+};
+
 class ImageStore {
  public:
   // deviceScale: screen pixels per content unit of the device profile. The budget
@@ -46,6 +53,13 @@ class ImageStore {
   // The picture's size in pixels, from its file's header where it can, so that asking
   // costs no decoding; nothing if unreadable.
   [[nodiscard]] std::optional<std::pair<int, int>> pixelSize(const std::filesystem::path& file);
+
+  // Decodes, several at once on the processor's cores, those of the pictures that are
+  // not kept yet, and keeps them, so that get() and original() find them ready. A new
+  // room's first frame asks for a handful of full-screen pictures together, and one
+  // after the other they are most of the wait for the room. What would not fit the
+  // budget together, or fails to decode, is left to get(), which says why.
+  void prepare(const std::vector<ImageRequest>& requests);
 
   void clear();
 

@@ -34,17 +34,31 @@ void paintInto(Painter& p, const Bitmap& bitmap, const Box& box, double alpha) {
 }
 }  // namespace
 
+std::pair<int, int> Picture::wantedSize(const Affine& m) const {
+  const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  return {static_cast<int>(std::ceil(w_ * sx)), static_cast<int>(std::ceil(h_ * sy))};
+}
+
+bool Picture::lastServes(std::pair<int, int> wanted) const {
+  const auto [w, h] = wanted;
+  return last_ && last_->width() >= w * 0.8 && last_->width() <= w * 2 && last_->height() >= h * 0.8 &&
+         last_->height() <= h * 2;
+}
+
+void Picture::picturesToDecode(const Affine& contentToPixels, std::vector<ImageRequest>& out) const {
+  if (w_ <= 0 || h_ <= 0 || pixels_ || !file_) return;
+  const auto wanted = wantedSize(contentToPixels);
+  if (!lastServes(wanted)) out.push_back({*file_, wanted.first, wanted.second});
+}
+
 void Picture::draw(Painter& p, double alpha) const {
   if (w_ <= 0 || h_ <= 0) return;
   BitmapRef bitmap = pixels_;
   if (!bitmap && file_) {
     cairo_matrix_t m;
     cairo_get_matrix(p.cr, &m);
-    const double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
-    const int wantW = static_cast<int>(std::ceil(w_ * sx)), wantH = static_cast<int>(std::ceil(h_ * sy));
-    const bool near = last_ && last_->width() >= wantW * 0.8 && last_->width() <= wantW * 2 &&
-                      last_->height() >= wantH * 0.8 && last_->height() <= wantH * 2;
-    if (!near) last_ = p.images.get(*file_, wantW, wantH);
+    const auto wanted = wantedSize({m.xx, m.yx, m.xy, m.yy, m.x0, m.y0});
+    if (!lastServes(wanted)) last_ = p.images.get(*file_, wanted.first, wanted.second);
     bitmap = last_;
   }
   if (!bitmap) return;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
@@ -44,8 +46,14 @@ class Picture : public DisplayObject {
     return {-anchorX * w_, -anchorY * h_, (1 - anchorX) * w_, (1 - anchorY) * h_};
   }
   void draw(Painter& p, double alpha) const override;
+  void picturesToDecode(const Affine& contentToPixels, std::vector<ImageRequest>& out) const override;
 
  private:
+  // The size in pixels that drawing under that transform wants, and whether the
+  // copy drawn last is near enough to serve for it.
+  [[nodiscard]] std::pair<int, int> wantedSize(const Affine& contentToPixels) const;
+  [[nodiscard]] bool lastServes(std::pair<int, int> wanted) const;
+
   std::optional<std::filesystem::path> file_;
   BitmapRef pixels_;
   double w_, h_;

@@ -240,6 +240,27 @@ void Renderer::paint(DisplayObject& o, const Affine& parent, double alpha, Paint
   cairo_surface_destroy(layer);
 }
 
+void Renderer::picturesToDecode(const DisplayObject& o, const Affine& parent, double alpha, const Box& area,
+                                std::vector<ImageRequest>& out) {
+  const double a = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  if (!o.isVisible || a <= 0) return;
+  const Affine m = parent * o.localTransform();
+  if (!o.isGroup()) {
+    // A blurred leaf is drawn a little beyond the area, as far as its blur reaches.
+    if (o.blur || drawnBox(o, m).intersects(area)) o.picturesToDecode(m, out);
+    return;
+  }
+  for (const auto& c : static_cast<const Group&>(o).children()) picturesToDecode(*c, m, a, area, out);
+}
+
+void Renderer::paintAll(DisplayObject& top, const Affine& toPixels, double alpha, Painter& p,
+                        const Box& area) const {
+  std::vector<ImageRequest> wanted;
+  picturesToDecode(top, toPixels, alpha, area, wanted);
+  images_.prepare(wanted);
+  paint(top, toPixels, alpha, p, area);
+}
+
 std::optional<PixelRect> Renderer::frame() {
   const Box screenBox = screen_.box();
   Box damage = markChanges(stage_.top(), {}, 1, true, fullRepaint_).united(stage_.takeRemovedDamage());
@@ -264,7 +285,7 @@ std::optional<PixelRect> Renderer::frame() {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   Painter p(cr, images_, scale_, antialias_);
-  paint(stage_.top(), toPixels, 1, p, Box{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)});
+  paintAll(stage_.top(), toPixels, 1, p, Box{double(r.x), double(r.y), double(r.x + r.w), double(r.y + r.h)});
   cairo_destroy(cr);
   ++framesDrawn;
   pixelsDrawn += static_cast<std::uint64_t>(r.w) * r.h;
@@ -286,8 +307,8 @@ std::shared_ptr<Bitmap> Renderer::capture(const DisplayObject& object) const {
   // hidden, as a capture shows the thing asked for.
   const Group* parent = object.parent();
   const Affine above = parent ? parent->worldTransform() : Affine{};
-  paint(const_cast<DisplayObject&>(object), toPixels * above, parent ? parent->effectiveAlpha() : 1, p,
-        Box{0, 0, double(out->width()), double(out->height())});
+  paintAll(const_cast<DisplayObject&>(object), toPixels * above, parent ? parent->effectiveAlpha() : 1, p,
+           Box{0, 0, double(out->width()), double(out->height())});
   cairo_destroy(cr);
   return out;
 }
@@ -302,8 +323,8 @@ std::shared_ptr<Bitmap> Renderer::captureScreen() const {
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_paint(cr);
   Painter p(cr, images_, s, antialias_);
-  paint(stage_.top(), Affine::scaling(s) * Affine{1, 0, 0, 1, -b.left, -b.top}, 1, p,
-        Box{0, 0, double(out->width()), double(out->height())});
+  paintAll(stage_.top(), Affine::scaling(s) * Affine{1, 0, 0, 1, -b.left, -b.top}, 1, p,
+           Box{0, 0, double(out->width()), double(out->height())});
   cairo_destroy(cr);
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Screen.h"
@@ -42,6 +43,12 @@ class Renderer {
   // Paints an object and what it holds through the transform, skipping leaves wholly
   // outside `area` (in output pixels): for the renderer, captures and snapshots.
   static void paint(DisplayObject& o, const Affine& parent, double alpha, class Painter& p, const Box& area);
+  // What paint() would have to decode, found by the same walk without drawing.
+  static void picturesToDecode(const DisplayObject& o, const Affine& parent, double alpha, const Box& area,
+                               std::vector<ImageRequest>& out);
+  // Paints the tree into the area, its pictures decoded together first.
+  void paintAll(DisplayObject& top, const Affine& toPixels, double alpha, class Painter& p,
+                const Box& area) const;
 
   // Counts for benchmarks and tests.
   std::uint64_t framesDrawn = 0;

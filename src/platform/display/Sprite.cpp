@@ -69,6 +69,11 @@ Box Sprite::localBounds() const {
   return {-anchorX * w, -anchorY * h, (1 - anchorX) * w, (1 - anchorY) * h};
 }
 
+void Sprite::picturesToDecode(const Affine& /*contentToPixels*/, std::vector<ImageRequest>& out) const {
+  // A sheet is drawn as stored, whatever the transform.
+  if (sheet_ && sheet_->file) out.push_back({*sheet_->file, 0, 0});
+}
+
 void Sprite::draw(Painter& p, double alpha) const {
   if (!sheet_ || !sheet_->file) return;
   const BitmapRef sheet = p.images.original(*sheet_->file);

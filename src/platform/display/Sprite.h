@@ -68,6 +68,7 @@ class Sprite : public DisplayObject {
 
   [[nodiscard]] Box localBounds() const override;
   void draw(Painter& p, double alpha) const override;
+  void picturesToDecode(const Affine& contentToPixels, std::vector<ImageRequest>& out) const override;
 
  private:
   std::shared_ptr<const ImageSheet> sheet_;
