@@ -114,10 +114,48 @@ light_source { <Right - .18, Rings.y + .4, Rings.z> srgb <1, .9, .75> * 1.6 spot
 Part("rings", object { Framed_Print("rings.png", .6, .6) rotate 90 * y translate <Right, Rings.y - .3, Rings.z + .3> })
 
 // ---- the theatre seats stacked along the wall, a rope barrier, programmes dropped on the runner
+
+// An old theatre seat standing on the origin, its front to -z: a red velvet cushion and back on a
+// shell of dark wood, a cast-iron standard at each side, two legs joined by a ring, with a pale
+// wooden arm on top, a brass number plate on the back. It is drawn lighter than a seat in the dark
+// of a theatre, so that out here its shape reads against the panelling.
+#declare Seat_Velvet = texture { pigment { bozo scale .05 colour_map { [0 srgb <.62, .12, .1>] [1 srgb <.5, .09, .08>] } }
+  normal { quilted .3 scale .025 } finish { diffuse .85 specular .15 roughness .06 } }
+#declare Seat_Iron = texture { pigment { srgb <.11, .1, .09> } finish { diffuse .6 specular .45 roughness .015 } }
+#declare Seat_Shell = M_Wood(<.3, .17, .09>)
+#declare Seat_Arm = M_Wood(<.52, .34, .19>)
+#macro Stacked_Seat()
+  union {
+    #for (X, -.27, .27, .54)
+      union {
+        union {
+          box { <-.014, 0, -.21>, <.014, .6, -.17> }
+          box { <-.014, 0, .15>, <.014, .9, .2> }
+          box { <-.035, 0, -.24>, <.035, .03, .23> }
+          torus { .1, .014 rotate 90 * z translate <0, .31, -.01> }
+          texture { Seat_Iron }
+        }
+        torus { .1, .005 rotate 90 * z translate <.012, .31, -.01> texture { M_Brass } }
+        object { Rounded(<-.036, .6, -.25>, <.036, .645, .17>, .016) texture { Seat_Arm } }
+        translate X * x
+      }
+    #end
+    object { Rounded(<-.25, .38, -.2>, <.25, .47, .15>, .035) texture { Seat_Velvet } }
+    box { <-.255, .34, -.19>, <.255, .39, .14> texture { Seat_Shell } }
+    union {
+      object { Rounded(<-.25, .46, .1>, <.25, .96, .18>, .04) texture { Seat_Velvet } }
+      box { <-.26, .44, .17>, <.26, .98, .22> texture { Seat_Shell } }
+      box { <-.04, .8, .2205>, <.04, .84, .2215> texture { M_Brass } }
+      rotate -9 * x translate <0, 0, .0>
+    }
+  }
+#end
+
 Scenery(union {
-  object { Theatre_Seat() rotate 90 * y translate <Right - .35, 0, 5.3> }
-  object { Theatre_Seat() rotate 90 * y translate <Right - .35, 0, 5.85> }
-  object { Theatre_Seat() rotate 80 * y translate <Right - .4, .72, 5.55> }
+  // two seats on the boards, turned half towards the corridor, and a third set up on their cushions
+  object { Stacked_Seat() rotate 42 * y translate <Right - .45, 0, 5.05> }
+  object { Stacked_Seat() rotate 58 * y translate <Right - .36, 0, 5.9> }
+  object { Stacked_Seat() rotate <0, 0, -4> rotate 50 * y translate <Right - .42, .47, 5.45> }
   #for (I, 0, 1)
     union {
       cylinder { 0, .9 * y, .025 } cylinder { 0, .03 * y, .12 } sphere { .92 * y, .04 }
@@ -129,7 +167,7 @@ Scenery(union {
   object { Papers(2, .2, 57) translate <-.3, .008, 6.8> }
   object { Carton(.5, .4, .35) rotate 30 * y translate <Left + .4, 0, 7.4> }
 })
-Marker("seats", <Right - .7, 0, 5.0>, <Right, 1.5, 6.2>)
+Marker("seats", <Right - .85, 0, 4.75>, <Right, 1.45, 6.2>)
 Marker("window", Window_Min, Window_Max)
 
 Kit_Finish()

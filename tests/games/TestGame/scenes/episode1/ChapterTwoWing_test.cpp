@@ -399,6 +399,23 @@ TEST_F(RockWall, TheOpeningRowWithoutTheGlassesDoesNothingAndPuttingThemOnDoesNo
   EXPECT_TRUE(contains(state["sounds"], "genericPuzzleComplete"));
 }
 
+// The up arrows stand on the frame's top edge, under the rim of the glasses:
+// each one seen through them looks as it does bare, only tinted.
+TEST_F(RockWall, EveryUpArrowShowsThroughTheGlasses) {
+  const auto bare = s.rig->shot();
+  wearGlasses();
+  ASSERT_TRUE(s.touch("inventoryButton"));
+  s.wait(5000);
+  ASSERT_TRUE(s.state()["texts"].empty()) << "nothing written over the arrows";
+  const auto worn = s.rig->shot();
+  const double sx = bare->width() / 480.0, sy = bare->height() / 320.0;
+  for (const double x : {97.0, 169.0, 241.0, 313.0}) {
+    SCOPED_TRACE(x);
+    const platform::Box stud{(x - 7) * sx, 11 * sy, (x + 7) * sx, 25 * sy};
+    EXPECT_LT(harness::meanDifference(*bare, *worn, stud), 40);
+  }
+}
+
 TEST_F(RockWall, ASlideLeftHalfwayIsForgottenAndTheOrderIsKept) {
   slideMiddleRow(false);
   at("tap", 45, 142);

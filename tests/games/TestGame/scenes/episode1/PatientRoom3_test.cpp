@@ -171,6 +171,21 @@ TEST_F(PatientRoom3, TheLastRightShelfOpensTheBookcaseAsAPassage) {
   }
 }
 
+// Opened, the bookcase swings out over the wall behind it, but the end of the
+// reading table and the cup on it, which stand before it, stay as they were.
+TEST_F(PatientRoom3, TheOpenedBookcaseLeavesTheTableWhereItStands) {
+  enter("Ep1_PatientRoom3");
+  const auto shut = s.rig->shot();
+  s.run("flag ep1_PatientRoom3_SpecialBookcase_Completed true");
+  enter("Ep1_PatientRoom3");
+  const auto open = s.rig->shot();
+  const double sx = shut->width() / 480.0, sy = shut->height() / 320.0;
+  const platform::Box table{277 * sx, 215 * sy, 304 * sx, 300 * sy};
+  const platform::Box bookcase{180 * sx, 100 * sy, 260 * sx, 240 * sy};
+  EXPECT_GT(meanDifference(*shut, *open, bookcase), 10) << "the bookcase has moved";
+  EXPECT_LT(meanDifference(*shut, *open, table), 3) << "the table has not";
+}
+
 TEST_F(PatientRoom3, TheShutBookcaseLeadsToItsShelves) {
   enter("Ep1_PatientRoom3");
   EXPECT_TRUE(s.element("backOpen")["point"].is_null()) << "no passage while shut";
