@@ -87,7 +87,9 @@ class View(Kind):
 class Layer(View):
     """A part alone over transparency, from one of the model's cameras, cropped to what it covers:
     `grill.png layer room.pov camera=vent part=grill`. Its place in the frame is printed and kept
-    in art/.work/boxes/ so that a layout can position it."""
+    in art/.work/boxes/ so that a layout can position it. `box=X,Y,W,H` (content units) cuts it to
+    that box of the frame instead, which must hold all it covers: for a picture whose size the code
+    reads, such as a sliding panel whose travel is a share of its width."""
 
     def make(self, row, ctx):
         s = scale(ctx)
@@ -96,6 +98,8 @@ class Layer(View):
         graded, seconds = self.render_graded(row, ctx, shot)
         seconds += self.cut_hidden(row, ctx, shot, graded)
         x, y, cw, ch = covered_box(graded, s)
+        if "box" in row.options:
+            x, y, cw, ch = given_box(row, (x, y, cw, ch), s)
         cropped = ctx.scratch(row.output, ".crop.png")
         run(["convert", graded, "-crop", f"{cw}x{ch}+{x}+{y}", "+repage", cropped])
         box = [x // s, y // s, cw // s, ch // s]
@@ -149,6 +153,22 @@ def covered_box(picture: Path, step: int) -> tuple[int, int, int, int]:
     x0, y0 = x - x % step, y - y % step
     x1, y1 = -(-(x + w) // step) * step, -(-(y + h) // step) * step
     return x0, y0, x1 - x0, y1 - y0
+
+
+def given_box(row: Row, covered: tuple[int, int, int, int], step: int) -> tuple[int, int, int, int]:
+    """A layer's `box=` in the frame's pixels, refused when it would cut off some of what the part covers."""
+    try:
+        x, y, w, h = (int(v) * step for v in row.option("box").split(","))
+    except ValueError:
+        raise ManifestError(f"{row.where}: box must be X,Y,WIDTH,HEIGHT in whole units") from None
+    fw, fh = (v * step for v in content_size(row))
+    if x < 0 or y < 0 or x + w > fw or y + h > fh:
+        raise ManifestError(f"{row.where}: box={row.option('box')} reaches out of the frame")
+    cx, cy, cw, ch = covered
+    if cx < x or cy < y or cx + cw > x + w or cy + ch > y + h:
+        raise BuildError(f"{row.where}: the part covers {cx // step},{cy // step},{cw // step},{ch // step}, "
+                         f"which box={row.option('box')} does not hold")
+    return x, y, w, h
 
 
 def keep_box(row: Row, ctx: Context, box: list[int]) -> None:

@@ -203,6 +203,27 @@ Kit_Finish()
         least = run(["convert", layer, "-alpha", "extract", "-format", "%[fx:minima]", "info:"]).strip()
         self.assertEqual(least, "1", "the door beside the screen is cut into")
 
+    def test_a_layer_cut_to_a_given_box_keeps_its_place_and_refuses_to_cut_its_part(self):
+        self.write("art/rooms/r/model.pov", """#include "scene.inc"
+Camera("main", <0, 1, -2>, <0, 1, 0>, 60)
+light_source { <2, 3, -2> rgb 1 }
+Part("door", box { <-1, 0, 1>, <1, 2, 1.1> pigment { rgb <.3, .5, .7> } })
+Kit_Finish()
+""")
+        # The door alone spans x 10 to 38; the box widens it to the frame's right edge.
+        said = self.make("data/r/door.png layer art/rooms/r/model.pov camera=main part=door size=48x32 "
+                         "box=10,0,38,32\n")
+        self.assertIn("at x 10 y 0, 38x32", said[0], said)
+        layer = self.root / "art/.work/draft/data/r/door.png"
+        self.assertEqual(magick_value(layer, "%w %h"), "38 32")
+        alpha = lambda x: float(magick_value(layer, f"%[fx:p{{{x},16}}.a]"))
+        self.assertEqual((alpha(14), alpha(34)), (1, 0), "the door where it was, nothing beside it")
+        for box, fault in (("12,0,36,32", "does not hold"), ("10,0,40,32", "out of the frame")):
+            with self.subTest(box=box):
+                said = self.make(f"data/r/door.png layer art/rooms/r/model.pov camera=main part=door "
+                                 f"size=48x32 box={box}\n")
+                self.assertIn(fault, said[0], said)
+
     def test_a_model_without_the_camera_fails(self):
         self.write("art/rooms/r/model.pov", MODEL)
         self.write("art/rooms/r/extra.inc", "#declare Paint = 1;\n")

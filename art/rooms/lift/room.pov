@@ -37,19 +37,72 @@ Scenery(union {
 })
 Scenery(box { <-Width / 2 + .005, 1.1, .4>, <-Width / 2 + .01, 2.1, Depth - .3> pigment { srgb .25 } finish { reflection { .6 } specular .5 roughness .001 } })
 
-// the doors shut: a brass lattice gate before two steel leaves
+// The doorway: a steel surround and lining, the track of its leaves above and a steel sill the gate
+// runs on. Both states draw it, the same in each, so that the open doors, laid over the shut ones, cover
+// all of them: the leaves and the gate stand before the opening and, seen from below, reach over its top.
+#macro Lift_Doorway()
+  union {
+    difference {
+      box { <-Door_W / 2 - .09, 0, Depth - .05>, <Door_W / 2 + .09, Door_H + .12, Depth + .02> }
+      box { <-Door_W / 2, -.1, Depth - .1>, <Door_W / 2, Door_H, Depth + .1> }
+      M_Enamel(<.34, .36, .35>)
+    }
+    // the opening's steel lining, through the wall's thickness
+    union {
+      box { <-Door_W / 2 - .01, Door_H - .008, Depth - .05>, <Door_W / 2 + .01, Door_H + .01, Depth + .16> }
+      #for (S, -1, 1, 2) box { <S * (Door_W / 2 - .008), 0, Depth - .05>, <S * (Door_W / 2 + .01), Door_H, Depth + .16> } #end
+      M_Enamel(<.3, .32, .31>)
+    }
+    box { <-Door_W / 2 - .1, Door_H + .12, Depth - .09>, <Door_W / 2 + .1, Door_H + .2, Depth - .03> texture { M_Steel } }
+    box { <-Door_W / 2 - .04, 0, Depth - .2>, <Door_W / 2 + .04, .006, Depth + .15> texture { M_Steel } }
+  }
+#end
+// A folding gate: brass bars standing upright, Bars of them Spacing apart from X0 along Step (1 or -1),
+// joined by a lattice of flat straps that cross between each pair in diamonds. Folded, the same straps
+// close up nearly upright between bars drawn close together.
+#declare Gate_Z = Depth - .14;
+#declare Gate_Tiers = 6;
+#macro Folding_Gate(X0, Step, Bars, Spacing)
+  union {
+    #for (I, 0, Bars - 1)
+      #local X = X0 + Step * I * Spacing;
+      box { <X - .008, .02, Gate_Z - .008>, <X + .008, Door_H - .03, Gate_Z + .008> }
+      #if (I < Bars - 1)
+        #for (T, 0, Gate_Tiers - 1)
+          #local Y0 = .1 + T * (Door_H - .2) / Gate_Tiers;
+          #local Y1 = Y0 + (Door_H - .2) / Gate_Tiers;
+          cylinder { <X, Y0, Gate_Z - .012>, <X + Step * Spacing, Y1, Gate_Z - .012>, .0045 }
+          cylinder { <X + Step * Spacing, Y0, Gate_Z + .012>, <X, Y1, Gate_Z + .012>, .0045 }
+        #end
+      #end
+    #end
+    // the rails the bars hang from and stand in
+    box { <min(X0, X0 + Step * (Bars - 1) * Spacing) - .01, Door_H - .06, Gate_Z - .015>,
+          <max(X0, X0 + Step * (Bars - 1) * Spacing) + .01, Door_H - .03, Gate_Z + .015> }
+    box { <min(X0, X0 + Step * (Bars - 1) * Spacing) - .01, .006, Gate_Z - .015>,
+          <max(X0, X0 + Step * (Bars - 1) * Spacing) + .01, .03, Gate_Z + .015> }
+    texture { M_Brass }
+  }
+#end
+// a leaf of steel alone, without the frame each of the kit's sliding doors carries
+#macro Lift_Leaf()
+  intersection { object { Steel_Door(Door_W / 2, Door_H, 0) } box { <.001, 0, -.2>, <Door_W / 2 - .001, Door_H - .001, -.054> } }
+#end
+
+// the doors shut: the two steel leaves meeting in the middle, the gate drawn across before them
 Part("door", union {
-  object { Steel_Door(Door_W / 2, Door_H, 0) translate <-Door_W / 2, 0, Depth> }
-  object { Steel_Door(Door_W / 2, Door_H, 0) scale <-1, 1, 1> translate <Door_W / 2, 0, Depth> }
-  #for (X, -Door_W / 2, Door_W / 2 + .01, .11)
-    cylinder { <X, .05, Depth - .12>, <X, Door_H - .05, Depth - .12>, .008 }
-  #end
-  #for (I, 0, 9) cylinder { <-Door_W / 2 + I * .11, .05, Depth - .12>, <-Door_W / 2 + (I + 1) * .11, Door_H - .05, Depth - .12>, .005 } #end
-  texture { M_Brass }
+  object { Lift_Doorway() }
+  object { Lift_Leaf() translate <-Door_W / 2, .006, Depth> }
+  object { Lift_Leaf() scale <-1, 1, 1> translate <Door_W / 2, .006, Depth> }
+  object { Folding_Gate(-Door_W / 2 + .02, 1, 6, (Door_W / 2 - .03) / 5) }
+  object { Folding_Gate(Door_W / 2 - .02, -1, 6, (Door_W / 2 - .03) / 5) }
 })
-// open: the gate folded to the sides and the top floor beyond, its runner and a lamp
+// open: the leaves run back into the walls, the gate folded to the sides, and the top floor beyond, its
+// runner and a lamp
 Part("liftOpen", union {
-  #for (S, -1, 1, 2) #for (I, 0, 3) cylinder { <S * (Door_W / 2 - .02 - I * .025), .05, Depth - .12>, <S * (Door_W / 2 - .02 - I * .025), Door_H - .05, Depth - .12>, .01 texture { M_Brass } } #end #end
+  object { Lift_Doorway() }
+  object { Folding_Gate(-Door_W / 2 + .02, 1, 6, .024) }
+  object { Folding_Gate(Door_W / 2 - .02, -1, 6, .024) }
   box { <-Door_W / 2, 0, Depth + .15>, <Door_W / 2, .01, Depth + 2.5> M_Boards(<.36, .24, .14>, .11) }
   box { <-.3, .011, Depth + .15>, <.3, .015, Depth + 2.5> M_Carpet(<.42, .08, .07>, <.6, .45, .2>) }
   box { <-1.5, 0, Depth + 2.5>, <1.5, Height, Depth + 2.6> M_Wallpaper(.5) }

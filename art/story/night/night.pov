@@ -1,7 +1,8 @@
 // The night you wake into: a ward with one bed under a bare bulb, a tape recorder on the cabinet beside
-// it, and the door ajar on a corridor that ends in a cold light. The opening looks round it; the tape's
-// flashback comes back to the recorder. Its pictures are 4:3 frames, so this model has its own camera
-// macro; nothing in it is a part, since no layout points into a story frame.
+// it, and the door ajar on a corridor that ends in a cold light. The opening looks round it; the
+// flashbacks that come back to the recorder paint this same machine (story/flashbacks/recorderTop.svg).
+// Its pictures are 4:3 frames, so this model has its own camera macro; nothing in it is a part, since no
+// layout points into a story frame.
 #include "kit.inc"
 
 // A 4:3 camera that may lean (Roll, degrees clockwise), for a head still on the pillow.
@@ -27,11 +28,6 @@
 Frame_Camera("wake", <-.95, .8, .45>, <-.05, 1.95, Depth>, 74, -11)
 // the recorder on the cabinet, close, in the bulb's light
 Frame_Camera("tape", <-.1, 1.0, 2.7>, <-.55, .68, 3.3>, 50, 4)
-// the tape's flashback: the recorder from above, one reel close, its red eye, and low against the wall
-Frame_Camera("tapeTop", <-.52, 1.08, 2.93>, <-.55, .7, 3.25>, 42, -6)
-Frame_Camera("tapeReel", <-.8, .88, 3.0>, <-.6, .7, 3.25>, 40, 8)
-Frame_Camera("tapeLight", <-.26, .84, 3.0>, <-.42, .71, 3.3>, 38, -4)
-Frame_Camera("tapeLow", <-.12, .74, 2.72>, <-.55, .74, 3.25>, 52, 3)
 // standing in the doorway: the corridor runs away to one light at its end
 Frame_Camera("corridor", <Door_X + Door_W / 2, 1.58, Depth + .45>, <Door_X + Door_W / 2 + .05, 1.35, Depth + Corridor_L>, 58, 0)
 

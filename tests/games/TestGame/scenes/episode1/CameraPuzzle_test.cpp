@@ -148,8 +148,18 @@ TEST_F(CameraPuzzle, SwappingEveryTileHomeOpensTheBoxAndTheCameraIsTaken) {
   EXPECT_TRUE(s.element("cameraAndPhotoAlbum")["point"].is_null()) << "the lid is still shut";
   const auto shut = s.rig->shot();
 
-  s.wait(3200);
-  EXPECT_GT(meanDifference(*shut, *s.rig->shot()), 10) << "the lid has slid apart";
+  // The halves run clear of the box before they are taken away: the last
+  // picture of the slide shows the bed the camera lies in as the open box does.
+  auto sliding = shut;
+  for (int t = 0; t < 4000 && !s.element("lidLeft")["point"].is_null(); t += 25) {
+    sliding = s.rig->shot();
+    s.wait(25);
+  }
+  const auto open = s.rig->shot();
+  EXPECT_GT(meanDifference(*shut, *open), 10) << "the lid has slid apart";
+  const double k = open->width() / 480.0;
+  EXPECT_LT(meanDifference(*sliding, *open, platform::Box{53 * k, 34 * k, 427 * k, 290 * k}), 2)
+      << "the halves stop over the box";
   ASSERT_TRUE(s.touch("cameraAndPhotoAlbum"));
   s.wait(1000);
   state = s.state();
