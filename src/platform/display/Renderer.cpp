@@ -157,6 +157,9 @@ Box Renderer::markChanges(DisplayObject& o, const Affine& parent, double alpha, 
         signatureOf({}, 0, shown, o.contentVersion()) ^ (g.mask() ? maskSignature(g) : 0) ^ order;
     const bool regroup = force || drawn.signature == 0 || (sig | 1) != drawn.signature;
     drawn.signature = sig | 1;
+    // A group hidden as it was last frame holds nothing drawn: its children were
+    // marked so when it was hidden, and what was put in it since was never drawn.
+    if (!shown && !regroup) return {};
     for (const auto& c : g.children()) damage = damage.united(markChanges(*c, m, a, shown, regroup));
     return damage;
   }

@@ -432,7 +432,13 @@ std::unique_ptr<Mixer> makeDeviceMixer(const std::string& device) {
     log::warn("No sound device{}{}: the game runs silently", device.empty() ? "" : " ", device);
     return nullptr;
   }
-  ALCcontext* ctx = alcCreateContext(dev, nullptr);
+  // Mixed at the rate that every sound of the game is made at, so that nothing is
+  // resampled, and without the output limiter, which costs a third of the sound's
+  // processor time on a still screen: the game's sounds peak well below full scale
+  // (the music under a quarter of it), so that they clip only where several of the
+  // loudest meet at their peaks.
+  const std::array<ALCint, 5> attributes{ALC_FREQUENCY, 44100, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  ALCcontext* ctx = alcCreateContext(dev, attributes.data());
   if (!ctx) {
     log::warn("Cannot start the sound device: the game runs silently");
     alcCloseDevice(dev);
