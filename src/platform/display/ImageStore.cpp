@@ -83,8 +83,11 @@ BitmapRef ImageStore::original(const std::filesystem::path& file) {
   if (!stamp) return nullptr;
   const Key key{file.string(), *stamp, 0, 0};
   if (auto hit = lookup(key)) return hit;
-  if (const auto size = Bitmap::readSize(file))
-    makeRoom(static_cast<std::size_t>(size->first) * size->second * 4);
+  // The size is known already when the picture was placed by it, as most are; else
+  // the file's header tells it.
+  const auto known = sizes_.find({key.file, key.stamp});
+  const auto size = known != sizes_.end() ? std::optional(known->second) : Bitmap::readSize(file);
+  if (size) makeRoom(static_cast<std::size_t>(size->first) * size->second * 4);
   std::shared_ptr<Bitmap> bitmap = Bitmap::load(file);
   if (!bitmap) return nullptr;
   store(key, bitmap);
