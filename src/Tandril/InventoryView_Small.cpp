@@ -344,10 +344,14 @@ void InventoryView_Small::show(std::optional<platform::Millis> time) {
   slide_ = tandril().engine().tweens().to(visual_, {.y = to}, {.time = time.value_or(platform::Millis{500})});
 }
 
+// Hiding puts the selection away even inside the deselect guard. Kept, it would
+// outlive the bar: the next show builds a new bar that has no selected icon, so its
+// guard never counts and no touch of the bar could undo the selection again (the UV
+// torch would shine on until another item was chosen).
 void InventoryView_Small::hide(std::optional<platform::Millis> time, bool) {
   tandril().callbacks().Audio_PlaySFX("inventoryClose");
   pickups_.reset();
-  deselectItem();
+  deselectItem(true);
   isVisible_ = false;
   slide_.cancel();
   slide_ = tandril().engine().tweens().to(

@@ -186,6 +186,27 @@ TEST_F(HorizontalBar, SlidesUpOnShowAndDownOnHideAndShowAgainRebuilds) {
   EXPECT_NE(&bar(), first);
 }
 
+// Closed at once after a choice, the bar still puts the choice away: the next show
+// builds a new bar, which could never undo a selection it did not make.
+TEST_F(HorizontalBar, HidingInsideTheGuardPutsTheSelectionAway) {
+  hold(2);
+  inventory().show(ViewMode::Small, std::nullopt, std::nullopt);
+  wait(600ms);
+  std::vector<std::string> deselected;
+  auto d = world.rig.engine.events().listen<tandril::InventoryItemDeselectedEvent>(
+      [&](const auto& e) { deselected.push_back(e.item ? e.item->id : "none"); });
+  touchSlot(1);
+  world.frame();
+  inventory().hide(std::nullopt, false);
+  EXPECT_EQ(deselected, std::vector<std::string>{"i2"});
+  EXPECT_EQ(inventory().getCurrentlySelectedItem(), nullptr);
+  wait(600ms);
+  inventory().show(std::nullopt, std::nullopt, std::nullopt);
+  wait(600ms);
+  EXPECT_EQ(inventory().getCurrentlySelectedItem(), nullptr);
+  EXPECT_EQ(bar().glow(), nullptr);
+}
+
 TEST_F(HorizontalBar, TheSelectedItemsDescriptionShowsOnTheHudUntilDeselected) {
   world.strings.table["i1_description"] = "A rusty key";
   open();
