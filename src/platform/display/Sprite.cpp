@@ -71,12 +71,13 @@ Box Sprite::localBounds() const {
 
 void Sprite::picturesToDecode(const Affine& /*contentToPixels*/, std::vector<ImageRequest>& out) const {
   // A sheet is drawn as stored, whatever the transform.
-  if (sheet_ && sheet_->file) out.push_back({*sheet_->file, 0, 0});
+  if (sheet_ && sheet_->file && !drawn_) out.push_back({*sheet_->file, 0, 0});
 }
 
 void Sprite::draw(Painter& p, double alpha) const {
   if (!sheet_ || !sheet_->file) return;
-  const BitmapRef sheet = p.images.original(*sheet_->file);
+  if (!drawn_) drawn_ = p.images.original(*sheet_->file);
+  const BitmapRef& sheet = drawn_;
   if (!sheet) return;
   const double fw = sheet_->frameWidth * sheet_->factor, fh = sheet_->frameHeight * sheet_->factor;
   const int columns = std::max(1, static_cast<int>(std::floor(sheet->width() / fw + 1e-6)));

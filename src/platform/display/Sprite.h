@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/time/Clock.h"
 
@@ -79,6 +80,9 @@ class Sprite : public DisplayObject {
   int direction_ = 1;
   int loopsDone_ = 0;
   Millis carried_{0};
+  // The sheet as first drawn, held so that later frames need not look it up: a
+  // playing sprite repaints every frame.
+  mutable BitmapRef drawn_;
 };
 
 }  // namespace platform

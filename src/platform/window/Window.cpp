@@ -283,8 +283,15 @@ Window::Window(Engine& engine, WindowOptions options) : impl_(std::make_unique<I
   impl_->window =
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!impl_->window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  // Every pixel is drawn on the processor, so the window only has to show them: the
+  // software renderer hands them to the window system through shared memory, where
+  // OpenGL took 90 ms to start, and where it is emulated, as on machines without a
+  // graphics card, ten times the processor per frame. SDL would start OpenGL anyway,
+  // only to look at its vendor, unless told not to. SDL_RENDER_DRIVER and
+  // SDL_FRAMEBUFFER_ACCELERATION in the environment still choose otherwise.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED);
   if (!impl_->renderer) throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
   // The picture is already drawn at the window's resolution; stretching beyond three
   // pixels a unit is smoothed.
