@@ -2,6 +2,7 @@
 // button per channel. Each asks first; "Yes" opens the link that the settings give
 // it, and nothing when they give none.
 #include "games/TestGame/scenes/frontend/FrontEndScreen.h"
+#include "platform/widgets/Alert.h"
 
 namespace brimvale {
 
@@ -12,6 +13,12 @@ using platform::TouchPhase;
 class OtherGames final : public FrontEndScreen {
  public:
   using FrontEndScreen::FrontEndScreen;
+  OtherGames(const OtherGames&) = delete;
+  OtherGames& operator=(const OtherGames&) = delete;
+  // A question left open goes with the screen that asked it, whose answer it holds.
+  ~OtherGames() override {
+    if (question_) question_->cancel();
+  }
 
   void load(const tandril::Value& param) override {
     FrontEndScreen::load(param);
@@ -75,10 +82,11 @@ class OtherGames final : public FrontEndScreen {
   }
 
   void confirm(const std::string& title, const std::string& message, std::string link) {
-    callbacks().System_ShowAlert(title, message, {"Ep1_Generic_Yes", "Ep1_Generic_No"},
-                                 [this, link = std::move(link)](int button) {
-                                   if (button == 1 && !link.empty()) callbacks().System_OpenUrl(link);
-                                 });
+    question_ = callbacks().System_ShowAlert(title, message, {"Ep1_Generic_Yes", "Ep1_Generic_No"},
+                                             [this, link = std::move(link)](int button) {
+                                               if (button == 1 && !link.empty())
+                                                 callbacks().System_OpenUrl(link);
+                                             });
   }
 
   // Where each control leads: the maker's data in the settings, empty when unset.
@@ -100,6 +108,7 @@ class OtherGames final : public FrontEndScreen {
   }
 
   tandril::SceneElement* held_ = nullptr;
+  std::shared_ptr<platform::Alert> question_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/display/Picture.h"
 #include "platform/display/Screen.h"
 #include "platform/display/Text.h"
+#include "platform/widgets/Alert.h"
 #include "platform/widgets/ScrollView.h"
 
 namespace brimvale {
@@ -48,6 +49,12 @@ class SceneJump final : public tandril::SceneCode {
   // Unlike the other front-end screens it keeps the device's buttons and the
   // tall-display shift; it is only never the screen to continue from.
   explicit SceneJump(tandril::Scene& scene) : SceneCode(scene) { scene.setAutoSaveOnLoad(false); }
+  SceneJump(const SceneJump&) = delete;
+  SceneJump& operator=(const SceneJump&) = delete;
+  // A question left open goes with the screen that asked it, whose answer it holds.
+  ~SceneJump() override {
+    if (question_) question_->cancel();
+  }
 
   void load(const tandril::Value& /*param*/) override {
     auto& cb = callbacks();
@@ -139,12 +146,13 @@ class SceneJump final : public tandril::SceneCode {
   }
 
   void changeScene(const Room& room) {
-    callbacks().System_ShowAlert("Change Scene", std::string("Would you like to jump to ") + room.label + "?",
-                                 {"Yes", "No"}, [this, key = std::string(room.key)](int button) {
-                                   if (button != 1) return;
-                                   callbacks().Core_ChangeScene(key);
-                                   callbacks().HUD_Show();
-                                 });
+    question_ = callbacks().System_ShowAlert("Change Scene",
+                                             std::string("Would you like to jump to ") + room.label + "?",
+                                             {"Yes", "No"}, [this, key = std::string(room.key)](int button) {
+                                               if (button != 1) return;
+                                               callbacks().Core_ChangeScene(key);
+                                               callbacks().HUD_Show();
+                                             });
   }
 
   platform::GroupRef list_;
@@ -152,6 +160,7 @@ class SceneJump final : public tandril::SceneCode {
   std::shared_ptr<platform::Picture> background_;
   std::vector<platform::Subscription> rows_;
   bool scrolling_ = false, backHeld_ = false, rowHeld_ = false;
+  std::shared_ptr<platform::Alert> question_;
 };
 
 }  // namespace

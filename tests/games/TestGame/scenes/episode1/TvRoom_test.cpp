@@ -234,6 +234,16 @@ TEST_F(TvRoom, EachIconAsksFirstAndNoOpensNothing) {
   }
 }
 
+// The question holds the desktop's answer, so it cannot outlive the desktop.
+TEST_F(TvRoom, AQuestionLeftOpenGoesWithTheDesktop) {
+  jump(desktopKey);
+  ASSERT_TRUE(s.touch("appStore"));
+  ASSERT_TRUE(alertIn(s.rig->engine().stage().systemLayer()));
+  jump("Ep1_TvRoom_Table");
+  EXPECT_FALSE(alertIn(s.rig->engine().stage().systemLayer()));
+  EXPECT_FALSE(contains(s.state()["texts"], "Would you like to rate Brimvale?"));
+}
+
 TEST(TabletLinks, AreMadeFromTheAppDataAndAreNoneWhenUnset) {
   const tandril::Record build{{"Type", "HD"}};
   const tandril::Record set{{"RateLink", "https://store.example/rate?id="},

@@ -14,6 +14,7 @@
 #include "games/TestGame/scenes/episode1/TvStatic.h"
 #include "games/TestGame/scenes/episode1/tvRoom/TabletLinks.h"
 #include "platform/display/Stage.h"
+#include "platform/widgets/Alert.h"
 
 namespace brimvale {
 
@@ -111,6 +112,12 @@ class Projector final : public EpisodeScreen {
 class Desktop final : public TvScreen {
  public:
   using TvScreen::TvScreen;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+  // A question left open goes with the screen that asked it, whose answer it holds.
+  ~Desktop() override {
+    if (question_) question_->cancel();
+  }
 
   void load(const tandril::Value&) override {
     tandril().setTransitionMethod(false);
@@ -168,10 +175,12 @@ class Desktop final : public TvScreen {
   }
 
   // A question whose Yes opens the link; with no link, Yes opens nothing.
-  void ask(const std::string& title, const std::string& message, std::string link) const {
-    callbacks().System_ShowAlert(title, message, {"Yes", "No"}, [this, link = std::move(link)](int button) {
-      if (button == 1 && !link.empty()) callbacks().System_OpenUrl(link);
-    });
+  void ask(const std::string& title, const std::string& message, std::string link) {
+    question_ = callbacks().System_ShowAlert(title, message, {"Yes", "No"},
+                                             [this, link = std::move(link)](int button) {
+                                               if (button == 1 && !link.empty())
+                                                 callbacks().System_OpenUrl(link);
+                                             });
   }
 
   [[nodiscard]] std::string rateLink() const {
@@ -182,6 +191,7 @@ class Desktop final : public TvScreen {
   }
 
   Press press_;
+  std::shared_ptr<platform::Alert> question_;
 };
 
 }  // namespace
