@@ -176,15 +176,14 @@ std::optional<Screenshot> Callbacks::Core_TakeScreenshot(const ScreenshotRequest
     if (b.height() > maxH) o.yScale *= maxH / b.height();
   };
 
-  bool saved = false;
+  std::shared_ptr<platform::Bitmap> pixels;
   if (request.wholeStage) {
-    const auto pixels = display.captureScreen();
-    saved = pixels && pixels->save(aside);
+    pixels = display.captureScreen();
   } else if (request.object) {
     request.object->xScale = request.scale.x;
     request.object->yScale = request.scale.y;
     capScale(*request.object);
-    saved = display.save(*request.object, aside);
+    pixels = display.capture(*request.object);
   } else {
     const auto holder = display.newGroup();
     scene->removeHotspots();
@@ -201,7 +200,7 @@ std::optional<Screenshot> Callbacks::Core_TakeScreenshot(const ScreenshotRequest
     holder->xScale = request.scale.x;
     holder->yScale = request.scale.y;
     capScale(*holder);
-    saved = display.save(*holder, aside);
+    pixels = display.capture(*holder);
     holder->setMask(nullptr);
     for (auto it = places.rbegin(); it != places.rend(); ++it) putBack(*it);
     for (Scene* s : lifted) s->insertHotspots();
@@ -210,7 +209,10 @@ std::optional<Screenshot> Callbacks::Core_TakeScreenshot(const ScreenshotRequest
   }
 
   std::optional<Screenshot> result;
-  if (saved && platform::renamePath(aside, target)) {
+  if (pixels && pixels->save(aside) && platform::renamePath(aside, target)) {
+    // Shown again at once, as the menu's backdrop is, it needs no decoding; a JPEG
+    // shows a picture with transparent parts on black, so only an opaque one is kept.
+    if (extension == "png" || pixels->opaque()) display.images().keep(target, pixels);
     if (const auto sceneName = tandril_.getCurrentSceneName()) Game_SetFlag("PhotoTaken_" + *sceneName, true);
     result = Screenshot{fileName, name, extension};
   } else {

@@ -323,6 +323,39 @@ TEST(Display, APictureRewrittenUnderItsNameLoadsAfresh) {
   EXPECT_TRUE(near(rig.shot()->pixel(100, 100), blue));
 }
 
+// A screenshot shown again at once, as the menu shows the last screen played, is
+// kept as drawn rather than decoded from its file; a rewrite still loads afresh.
+TEST(Display, APictureKeptAsWrittenIsShownWithoutDecodingUntilRewritten) {
+  harness::TempDir dir;
+  const auto file = writePicture(dir / "back.jpg", 40, 40, red, red);
+  harness::PlatformRig rig(harness::testDisplay(480, 320));
+  auto rect = rig.display().newRect(40, 40);
+  rect->x = rect->y = 100;
+  rect->setFillColor(blue);
+  const auto drawn = rig.display().capture(*rect);
+  ASSERT_TRUE(drawn);
+  EXPECT_TRUE(drawn->opaque());
+  rect->removeSelf();
+  // Blue kept under a red file: what shows is what was kept.
+  rig.display().images().keep(file, drawn);
+  auto kept = rig.display().newImage(file, 40, 40);
+  kept->x = kept->y = 100;
+  EXPECT_TRUE(near(rig.shot()->pixel(100, 100), blue));
+  kept->removeSelf();
+
+  writePicture(file, 40, 20, white, white);
+  auto rewritten = rig.display().newImage(file, 40, 20);
+  rewritten->x = rewritten->y = 100;
+  EXPECT_TRUE(near(rig.shot()->pixel(100, 100), white));
+
+  auto faint = rig.display().newRect(40, 40);
+  faint->x = faint->y = 100;
+  faint->setFillColor({1, 0, 0, 0.5});
+  const auto seeThrough = rig.display().capture(*faint);
+  ASSERT_TRUE(seeThrough);
+  EXPECT_FALSE(seeThrough->opaque());
+}
+
 // A frame that first shows several pictures has them decoded side by side; each
 // must come out as it does drawn alone, straight alpha premultiplied once.
 TEST(Display, PicturesFirstShownTogetherLookAsEachDoesAlone) {

@@ -331,6 +331,25 @@ std::optional<std::pair<int, int>> Bitmap::readSize(const std::filesystem::path&
   return std::pair{static_cast<int>(w), static_cast<int>(h)};
 }
 
+bool Bitmap::opaque() const {
+  cairo_surface_t* s = impl_->surface;
+  const cairo_format_t format = cairo_image_surface_get_format(s);
+  if (format == CAIRO_FORMAT_RGB24) return true;
+  if (format != CAIRO_FORMAT_ARGB32) return false;
+  cairo_surface_flush(s);
+  const auto* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < height(); ++y) {
+    const auto* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width(); ++x) {
+      std::uint32_t p = 0;
+      std::memcpy(&p, row + static_cast<std::ptrdiff_t>(x) * 4, 4);
+      if ((p >> 24) != 255) return false;
+    }
+  }
+  return true;
+}
+
 Color Bitmap::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return {0, 0, 0, 0};
   cairo_surface_t* s = impl_->surface;

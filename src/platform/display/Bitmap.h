@@ -37,6 +37,9 @@ class Bitmap {
   [[nodiscard]] int height() const;
   [[nodiscard]] std::size_t bytes() const { return static_cast<std::size_t>(width()) * height() * 4; }
   [[nodiscard]] Color pixel(int x, int y) const;
+  // Whether no pixel lets anything through: only then does a JPEG of it, which has no
+  // alpha, show what it shows.
+  [[nodiscard]] bool opaque() const;
 
   // A copy at another size, filtered bilinearly (or better when shrinking a lot).
   [[nodiscard]] std::shared_ptr<Bitmap> scaled(int width, int height) const;

@@ -198,6 +198,16 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
   }
 }
 
+void ImageStore::keep(const std::filesystem::path& file, BitmapRef bitmap) {
+  const auto stamp = stampOf(file);
+  if (!stamp || !bitmap) return;
+  const Key key{file.string(), *stamp, bitmap->width(), bitmap->height()};
+  if (lookup(key)) return;
+  sizes_.insert_or_assign({key.file, key.stamp}, std::pair{key.w, key.h});
+  makeRoom(bitmap->bytes());
+  store(key, std::move(bitmap));
+}
+
 void ImageStore::clear() {
   sizes_.clear();
   lru_.clear();

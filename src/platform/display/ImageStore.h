@@ -61,6 +61,11 @@ class ImageStore {
   // budget together, or fails to decode, is left to get(), which says why.
   void prepare(const std::vector<ImageRequest>& requests);
 
+  // Keeps a picture just written to that file, at its own size, so that showing the
+  // file at that size costs no decoding; the menu shows the last screen played so. A
+  // rewrite of the file is loaded afresh, as always.
+  void keep(const std::filesystem::path& file, BitmapRef bitmap);
+
   void clear();
 
  private:
