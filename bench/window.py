@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The measurements that need the real game in a real window: the release build of
-brimvale, 960 by 640, under a virtual X server, with OpenAL mixing into its null
-device so that the music costs what it costs on a machine with speakers.
+brimvale, 960 by 640, under a virtual X server, with SDL's dummy sound driver, which
+takes the mix at a sound card's pace, so that the music costs what it costs on a
+machine with speakers.
 
     bench/window.py [--game build/release/brimvale] [--launches 10] [--idle 20]
 
@@ -35,7 +36,7 @@ class Game:
     """The game in its window, its log read line by line as it comes."""
 
     def __init__(self, game, display, saves):
-        self.env = dict(os.environ, DISPLAY=display, ALSOFT_DRIVERS="null")
+        self.env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         self.launched = time.monotonic()
         self.p = subprocess.Popen([game, "--size", "960x640", "--save-dir", saves], env=self.env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, bufsize=1)

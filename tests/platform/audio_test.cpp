@@ -10,6 +10,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness/LogCapture.h"
@@ -368,6 +369,50 @@ TEST_F(AudioTest, ARealDeviceThatCannotOpenFallsBackToSilence) {
   audio.play(s, {.onComplete = record()});
   run(audio, 150);
   EXPECT_EQ(heard.size(), 1U);
+}
+
+// The game's own output, with SDL's file driver standing in for the sound card: it
+// takes the mix at the card's pace, so the test waits for it as for a card.
+TEST_F(AudioTest, TheSoundCardHearsAPlayAtItsLevelOnBothSides) {
+  const auto file = dir / "card.raw";
+  struct Env {
+    const char* name;
+    std::string was;
+    bool had;
+    Env(const char* n, const std::string& value) : name(n), had(std::getenv(n) != nullptr) {
+      if (had) was = std::getenv(n);
+      setenv(n, value.c_str(), 1);
+    }
+    ~Env() { had ? setenv(name, was.c_str(), 1) : unsetenv(name); }
+  } driver("SDL_AUDIODRIVER", "disk"), output("SDL_DISKAUDIOFILE", file.string());
+  constexpr int cardRate = 44100;
+  {
+    Audio audio(clock, {.backend = AudioBackend::Real});
+    ASSERT_EQ(audio.backend(), AudioBackend::Real);
+    audio.play(audio.loadSound(tone(300)), {});
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while ((!std::filesystem::exists(file) || std::filesystem::file_size(file) < cardRate * 8) &&
+           std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(10ms);
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::vector<float> out(std::filesystem::file_size(file) / sizeof(float));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size() * sizeof(float)));
+  ASSERT_GE(out.size(), std::size_t{cardRate} * 2);
+  const auto first = std::find_if(out.begin(), out.end(), [](float v) { return std::abs(v) > 0.01F; });
+  ASSERT_NE(first, out.end()) << "the card heard nothing";
+  const auto start = static_cast<std::size_t>(first - out.begin()) / 2;
+  const auto rms = [&](std::size_t side, std::size_t from, std::size_t frames) {
+    double sum = 0;
+    for (std::size_t i = from; i < from + frames; ++i)
+      sum += static_cast<double>(out[2 * i + side]) * out[2 * i + side];
+    return std::sqrt(sum / static_cast<double>(frames));
+  };
+  const std::size_t ms = cardRate / 1000;
+  for (std::size_t side : {0U, 1U}) {
+    EXPECT_NEAR(rms(side, start + 10 * ms, 250 * ms), toneLevel, 0.02) << "side " << side;
+    EXPECT_LT(rms(side, start + 320 * ms, 300 * ms), 0.001) << "side " << side;
+  }
 }
 
 TEST_F(AudioTest, AFileThatCannotBeReadGivesAnEmptyHandleAndALogLine) {

@@ -1,10 +1,11 @@
-// OpenAL output, on a sound device or on a loopback device that mixes only when
-// asked to (ALC_SOFT_loopback). Each play gets its own source: a sound's buffer is
-// queued once per pass, a stream is decoded into a few buffers that are refilled as
-// they are used up.
+// OpenAL output, mixed on a loopback device (ALC_SOFT_loopback) that mixes only when
+// asked to: by the clock in tests, and by the sound card through SDL in the game.
+// Each play gets its own source: a sound's buffer is queued once per pass, a stream
+// is decoded into a few buffers that are refilled as they are used up.
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <array>
@@ -18,8 +19,68 @@ namespace platform::detail {
 
 namespace {
 
-// The device and its context. Sound buffers belong to the device: those still alive
-// when it closes are deleted here, and their handles then find the context gone.
+// Feeds the sound card from SDL's sound thread, which asks for each block of samples
+// as the card needs it and has it mixed then and there. The loopback device mixes
+// under its own lock, as OpenAL's device threads do, so the game's thread goes on
+// speaking to its sources meanwhile.
+class CardOutput {
+ public:
+  // Blocks of 2,048 frames, 46 ms at 44.1 kHz: the card is about as far behind the
+  // game as with OpenAL's own three periods of 1,024, and the sound thread wakes 21
+  // times a second where OpenAL's wakes 43 to 86 times, which is most of what sound
+  // costs on a still screen.
+  static constexpr int blockFrames = 2048;
+
+  static std::unique_ptr<CardOutput> open(const std::string& device, int rate, ALCdevice* loopback,
+                                          LPALCRENDERSAMPLESSOFT render) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      log::warn("No sound: {}", SDL_GetError());
+      return nullptr;
+    }
+    auto out = std::unique_ptr<CardOutput>(new CardOutput(loopback, render));
+    SDL_AudioSpec want{};
+    want.freq = rate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = blockFrames;
+    want.callback = &CardOutput::feed;
+    want.userdata = out.get();
+    // The card may want another rate or format; SDL converts to it.
+    SDL_AudioSpec got{};
+    out->id_ = SDL_OpenAudioDevice(device.empty() ? nullptr : device.c_str(), 0, &want, &got, 0);
+    if (out->id_ == 0) {
+      log::warn("No sound device{}{}: {}", device.empty() ? "" : " ", device, SDL_GetError());
+      return nullptr;  // the subsystem is let go by the destructor
+    }
+    SDL_PauseAudioDevice(out->id_, 0);
+    return out;
+  }
+  CardOutput(const CardOutput&) = delete;
+  CardOutput& operator=(const CardOutput&) = delete;
+  // Returns once the sound thread has stopped asking.
+  ~CardOutput() {
+    if (id_ != 0) SDL_CloseAudioDevice(id_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  [[nodiscard]] bool lost() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+
+ private:
+  CardOutput(ALCdevice* loopback, LPALCRENDERSAMPLESSOFT render) : loopback_(loopback), render_(render) {}
+
+  static void SDLCALL feed(void* self, Uint8* stream, int bytes) {
+    const auto& out = *static_cast<CardOutput*>(self);
+    out.render_(out.loopback_, stream, bytes / static_cast<int>(2 * sizeof(float)));
+  }
+
+  ALCdevice* loopback_;
+  LPALCRENDERSAMPLESSOFT render_;
+  SDL_AudioDeviceID id_ = 0;
+};
+
+// The loopback device and its context. Sound buffers belong to the device: those
+// still alive when it closes are deleted here, and their handles then find the
+// context gone.
 class AlContext {
  public:
   AlContext(ALCdevice* device, ALCcontext* context, LPALCRENDERSAMPLESSOFT renderer)
@@ -27,11 +88,18 @@ class AlContext {
   AlContext(const AlContext&) = delete;
   AlContext& operator=(const AlContext&) = delete;
   ~AlContext() {
+    card_.reset();  // nothing may mix from here on
     bind();
     for (ALuint id : buffers_) alDeleteBuffers(1, &id);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
+  }
+
+  // Opens the sound card and mixes for it from now on.
+  bool playOnCard(const std::string& device, int rate) {
+    card_ = CardOutput::open(device, rate, device_, render_);
+    return card_ != nullptr;
   }
 
   // OpenAL has one current context per process; several Audio objects (as in the
@@ -52,12 +120,7 @@ class AlContext {
     buffers_.erase(id);
   }
 
-  [[nodiscard]] bool connected() const {
-    if (!alcIsExtensionPresent(device_, "ALC_EXT_disconnect")) return true;
-    ALCint on = ALC_TRUE;
-    alcGetIntegerv(device_, ALC_CONNECTED, 1, &on);
-    return on != ALC_FALSE;
-  }
+  [[nodiscard]] bool connected() const { return !card_ || !card_->lost(); }
 
   void render(std::int64_t frames, std::vector<float>& out) {
     const std::size_t at = out.size();
@@ -70,6 +133,7 @@ class AlContext {
   ALCcontext* context_;
   LPALCRENDERSAMPLESSOFT render_;
   std::set<ALuint> buffers_;
+  std::unique_ptr<CardOutput> card_;
 };
 
 class AlSoundBuffer final : public SoundBuffer {
@@ -426,29 +490,19 @@ class AlMixer final : public Mixer {
 
 }  // namespace
 
-std::unique_ptr<Mixer> makeDeviceMixer(const std::string& device) {
-  ALCdevice* dev = alcOpenDevice(device.empty() ? nullptr : device.c_str());
-  if (!dev) {
-    log::warn("No sound device{}{}: the game runs silently", device.empty() ? "" : " ", device);
-    return nullptr;
-  }
-  // Mixed at the rate that every sound of the game is made at, so that nothing is
-  // resampled, and without the output limiter, which costs a third of the sound's
-  // processor time on a still screen: the game's sounds peak well below full scale
-  // (the music under a quarter of it), so that they clip only where several of the
-  // loudest meet at their peaks.
-  const std::array<ALCint, 5> attributes{ALC_FREQUENCY, 44100, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
-  ALCcontext* ctx = alcCreateContext(dev, attributes.data());
-  if (!ctx) {
-    log::warn("Cannot start the sound device: the game runs silently");
-    alcCloseDevice(dev);
-    return nullptr;
-  }
-  alcMakeContextCurrent(ctx);
-  return std::make_unique<AlMixer>(std::make_shared<AlContext>(dev, ctx, nullptr), AudioBackend::Real, 0);
-}
+namespace {
 
-std::unique_ptr<Mixer> makeLoopbackMixer(int rate) {
+// Every sound of the game is made at this rate, so nothing is resampled on its way
+// to the card.
+constexpr int cardRate = 44100;
+
+// A loopback device mixing plain stereo floats at `rate`, with nothing between the
+// mix and the samples: no head-related filters, and no output limiter, which costs
+// a third of the sound's processor time on a still screen. A channel at half volume
+// reads as half the level; the game's sounds peak well below full scale (the music
+// under a quarter of it), so that they clip only where several of the loudest meet
+// at their peaks.
+std::shared_ptr<AlContext> openLoopback(int rate) {
   auto open =
       reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
@@ -457,8 +511,6 @@ std::unique_ptr<Mixer> makeLoopbackMixer(int rate) {
     log::warn("No loopback sound device: the game runs silently");
     return nullptr;
   }
-  // Plain stereo floats with nothing between the mix and the samples, so that a
-  // channel at half volume reads as half the level.
   const std::array<ALCint, 11> attributes{ALC_FORMAT_CHANNELS_SOFT,
                                           ALC_STEREO_SOFT,
                                           ALC_FORMAT_TYPE_SOFT,
@@ -477,8 +529,24 @@ std::unique_ptr<Mixer> makeLoopbackMixer(int rate) {
     return nullptr;
   }
   alcMakeContextCurrent(ctx);
-  return std::make_unique<AlMixer>(std::make_shared<AlContext>(dev, ctx, render), AudioBackend::Loopback,
-                                   rate);
+  return std::make_shared<AlContext>(dev, ctx, render);
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> makeDeviceMixer(const std::string& device) {
+  auto context = openLoopback(cardRate);
+  if (!context || !context->playOnCard(device, cardRate)) {
+    log::warn("The game runs silently");
+    return nullptr;
+  }
+  return std::make_unique<AlMixer>(std::move(context), AudioBackend::Real, 0);
+}
+
+std::unique_ptr<Mixer> makeLoopbackMixer(int rate) {
+  auto context = openLoopback(rate);
+  if (!context) return nullptr;
+  return std::make_unique<AlMixer>(std::move(context), AudioBackend::Loopback, rate);
 }
 
 }  // namespace platform::detail
