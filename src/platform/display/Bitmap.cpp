@@ -169,10 +169,40 @@ bool eightBitsInThirtyTwo(const SDL_PixelFormat& f) {
          (f.Amask == 0 || f.Aloss == 0);
 }
 
+// c * a / 255 rounded as (c * a + 127) / 255 is, for c and a up to 255, without the
+// division; at a = 255 it is c itself.
+constexpr std::uint32_t scaled(std::uint32_t c, std::uint32_t a) {
+  const std::uint32_t t = c * a + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// One layout known when compiled: the loop has no branch and is vectorised, where
+// the layout read from the format took a fifth of a full-screen picture's decoding.
+template <int R, int G, int B, int A>
+void premultiplyRows(const void* from, int fromPitch, int width, int height, std::uint8_t* to, int toStride) {
+  for (int y = 0; y < height; ++y) {
+    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
+                                                            static_cast<std::ptrdiff_t>(y) * fromPitch);
+    auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t p = in[x];
+      const std::uint32_t a = (p >> A) & 255;
+      out[x] = (a << 24) | (scaled((p >> R) & 255, a) << 16) | (scaled((p >> G) & 255, a) << 8) |
+               scaled((p >> B) & 255, a);
+    }
+  }
+}
+
 // Straight colour and alpha of any such layout into Cairo's premultiplied
 // 0xAARRGGBB, pixel by pixel; `to` may be `from`.
 void premultiplyInto(const SDL_PixelFormat& f, const void* from, int fromPitch, int width, int height,
                      std::uint8_t* to, int toStride) {
+  const auto is = [&f](int r, int g, int b) {
+    return f.Amask == 0xff000000u && f.Rshift == r && f.Gshift == g && f.Bshift == b;
+  };
+  // The decoders' own layouts: bytes R, G, B, A from PNG, and 0xAARRGGBB.
+  if (is(0, 8, 16)) return premultiplyRows<0, 8, 16, 24>(from, fromPitch, width, height, to, toStride);
+  if (is(16, 8, 0)) return premultiplyRows<16, 8, 0, 24>(from, fromPitch, width, height, to, toStride);
   for (int y = 0; y < height; ++y) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
                                                             static_cast<std::ptrdiff_t>(y) * fromPitch);
@@ -182,12 +212,7 @@ void premultiplyInto(const SDL_PixelFormat& f, const void* from, int fromPitch, 
       const std::uint32_t a = f.Amask ? (p & f.Amask) >> f.Ashift : 255;
       const std::uint32_t r = (p & f.Rmask) >> f.Rshift, g = (p & f.Gmask) >> f.Gshift,
                           b = (p & f.Bmask) >> f.Bshift;
-      if (a == 255) {
-        out[x] = 0xff000000u | (r << 16) | (g << 8) | b;
-      } else {
-        const auto pm = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        out[x] = (a << 24) | (pm(r) << 16) | (pm(g) << 8) | pm(b);
-      }
+      out[x] = (a << 24) | (scaled(r, a) << 16) | (scaled(g, a) << 8) | scaled(b, a);
     }
   }
 }
