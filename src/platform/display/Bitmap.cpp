@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/device/Memory.h"
 #include "platform/display/detail/CairoBitmap.h"
+#include "platform/display/detail/PngDecoder.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/Log.h"
 
@@ -30,34 +35,50 @@ int Bitmap::height() const { return cairo_image_surface_get_height(impl_->surfac
 
 namespace {
 
+// A surface's own block: of PageBlocks::pixels(), or of the heap when small.
 struct PixelBlock {
   void* data;
   std::size_t bytes;
+  bool paged;
 };
 
 const cairo_user_data_key_t pixelBlockKey{};
 
 void givePixelBlock(void* p) {
   const std::unique_ptr<PixelBlock> block(static_cast<PixelBlock*>(p));
-  PageBlocks::pixels().give(block->data, block->bytes);
+  if (block->paged) {
+    PageBlocks::pixels().give(block->data, block->bytes);
+  } else {
+    const std::unique_ptr<std::uint8_t[]> heap(static_cast<std::uint8_t*>(block->data));
+  }
 }
 
 }  // namespace
 
-cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared) {
+cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared,
+                                 std::size_t room) {
   const int stride = cairo_format_stride_for_width(format, width);
   if (stride <= 0 || height <= 0) return nullptr;
   const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
   // Small ones stay in the heap, among blocks of their size: a block of pages each
   // would cost a mapping and most of a page.
   constexpr std::size_t small = 256 * 1024;
-  if (bytes < small) return cairo_image_surface_create(format, width, height);
-  void* data = PageBlocks::pixels().take(bytes, cleared);
+  if (bytes < small && room == 0) return cairo_image_surface_create(format, width, height);
+  const std::size_t whole = bytes + room;
+  const bool paged = whole >= small;
+  void* data = nullptr;
+  if (paged) {
+    data = PageBlocks::pixels().take(whole, cleared);
+  } else {
+    data = (cleared ? std::make_unique<std::uint8_t[]>(whole)
+                    : std::make_unique_for_overwrite<std::uint8_t[]>(whole))
+               .release();
+  }
   if (!data) return nullptr;
+  // Owned by the surface, which gives the block back when it is destroyed.
+  PixelBlock* block = std::make_unique<PixelBlock>(PixelBlock{data, whole, paged}).release();
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), format, width, height, stride);
-  // Owned by the surface, which gives the block back when it is destroyed.
-  PixelBlock* block = std::make_unique<PixelBlock>(PixelBlock{data, bytes}).release();
   if (cairo_surface_set_user_data(s, &pixelBlockKey, block, givePixelBlock) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(s);
     givePixelBlock(block);
@@ -169,13 +190,6 @@ bool eightBitsInThirtyTwo(const SDL_PixelFormat& f) {
          (f.Amask == 0 || f.Aloss == 0);
 }
 
-// c * a / 255 rounded as (c * a + 127) / 255 is, for c and a up to 255, without the
-// division; at a = 255 it is c itself.
-constexpr std::uint32_t scaled(std::uint32_t c, std::uint32_t a) {
-  const std::uint32_t t = c * a + 128;
-  return (t + (t >> 8)) >> 8;
-}
-
 // One layout known when compiled: the loop has no branch and is vectorised, where
 // the layout read from the format took a fifth of a full-screen picture's decoding.
 template <int R, int G, int B, int A>
@@ -187,8 +201,8 @@ void premultiplyRows(const void* from, int fromPitch, int width, int height, std
     for (int x = 0; x < width; ++x) {
       const std::uint32_t p = in[x];
       const std::uint32_t a = (p >> A) & 255;
-      out[x] = (a << 24) | (scaled((p >> R) & 255, a) << 16) | (scaled((p >> G) & 255, a) << 8) |
-               scaled((p >> B) & 255, a);
+      out[x] = (a << 24) | (premultipliedChannel((p >> R) & 255, a) << 16) |
+               (premultipliedChannel((p >> G) & 255, a) << 8) | premultipliedChannel((p >> B) & 255, a);
     }
   }
 }
@@ -212,7 +226,8 @@ void premultiplyInto(const SDL_PixelFormat& f, const void* from, int fromPitch, 
       const std::uint32_t a = f.Amask ? (p & f.Amask) >> f.Ashift : 255;
       const std::uint32_t r = (p & f.Rmask) >> f.Rshift, g = (p & f.Gmask) >> f.Gshift,
                           b = (p & f.Bmask) >> f.Bshift;
-      out[x] = (a << 24) | (scaled(r, a) << 16) | (scaled(g, a) << 8) | scaled(b, a);
+      out[x] = (a << 24) | (premultipliedChannel(r, a) << 16) | (premultipliedChannel(g, a) << 8) |
+               premultipliedChannel(b, a);
     }
   }
 }
@@ -249,6 +264,47 @@ std::shared_ptr<Bitmap> adopt(SDL_Surface* raw) {
   return wrapSurface(s);
 }
 
+// A picture file's bytes, read whole, to be decoded from memory. A large one lies in
+// a block of pages, as pixels do, so that decoding on several threads leaves no
+// heap behind it.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+  ~FileBytes() {
+    if (paged_) PageBlocks::pixels().give(data_, size_);
+  }
+
+  bool read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > std::numeric_limits<int>::max()) return false;
+    size_ = static_cast<std::size_t>(size);
+    constexpr std::size_t large = 256 * 1024;
+    paged_ = size_ >= large;
+    if (paged_) {
+      data_ = static_cast<std::uint8_t*>(PageBlocks::pixels().take(size_, false));
+      paged_ = data_ != nullptr;
+      if (!paged_) return false;
+    } else {
+      heap_.resize(size_);
+      data_ = heap_.data();
+    }
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(data_), size));
+  }
+
+  [[nodiscard]] std::span<std::uint8_t> bytes() const { return {data_, size_}; }
+
+ private:
+  std::uint8_t* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool paged_ = false;
+  std::vector<std::uint8_t> heap_;
+};
+
 }  // namespace
 
 std::shared_ptr<Bitmap> Bitmap::decode(const std::filesystem::path& file, std::string& error) {
@@ -260,7 +316,19 @@ std::shared_ptr<Bitmap> Bitmap::decode(const std::filesystem::path& file, std::s
     return true;
   }();
   (void)ready;
-  SDL_Surface* raw = IMG_Load(file.c_str());
+  FileBytes bytes;
+  if (!bytes.read(file)) {
+    error = "cannot read the file";
+    return nullptr;
+  }
+  detail::PngDecoding png = detail::decodePng(bytes.bytes());
+  if (png.outcome == detail::PngDecoding::Outcome::Decoded) return wrapSurface(png.surface);
+  if (png.outcome == detail::PngDecoding::Outcome::Damaged) {
+    error = std::move(png.error);
+    return nullptr;
+  }
+  SDL_Surface* raw =
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes().data(), static_cast<int>(bytes.bytes().size())), 1);
   if (!raw) {
     error = IMG_GetError();
     return nullptr;

@@ -3,6 +3,9 @@
 
 #include <cairo.h>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/display/Bitmap.h"
 
 namespace platform {
@@ -20,8 +23,18 @@ struct Bitmap::Impl {
 // An image surface whose pixels, when they take more than a few pages, live in a
 // block of PageBlocks::pixels(), given back when the surface is destroyed, however
 // late. `cleared`: transparent, as Cairo's own are; else a reused block keeps its
-// old bytes, for a caller that writes every pixel. Null on failure.
-cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared);
+// old bytes, for a caller that writes every pixel. `room`: that many bytes more
+// after the pixels, in the same block, for a decoder that unpacks a picture where
+// its pixels will lie. Null on failure.
+cairo_surface_t* newImageSurface(cairo_format_t format, int width, int height, bool cleared,
+                                 std::size_t room = 0);
+
+// A straight channel times its alpha, rounded as (c * a + 127) / 255 is for
+// values up to 255, without the division; at a = 255 it is c itself.
+constexpr std::uint32_t premultipliedChannel(std::uint32_t c, std::uint32_t a) {
+  const std::uint32_t t = c * a + 128;
+  return (t + (t >> 8)) >> 8;
+}
 
 inline std::shared_ptr<Bitmap> wrapSurface(cairo_surface_t* s) {
   if (!s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
