@@ -336,7 +336,7 @@ class AlStreamVoice final : public Voice {
   }
   bool advance(Millis) override {
     source_.context().bind();
-    refill();
+    refill(1);
     if (!source_.ranDry()) return false;
     if (queued_.empty()) return true;
     source_.start(0);
@@ -371,7 +371,7 @@ class AlStreamVoice final : public Voice {
     stream_->decoder->seek(frame);
     cursor_ = frame;
     ended_ = false;
-    refill();
+    refill(1);
     source_.start(0);
   }
 
@@ -384,14 +384,18 @@ class AlStreamVoice final : public Voice {
     return heard.passesLeft > 1 && inNext ? heard.passesLeft - 1 : heard.passesLeft;
   }
 
-  void refill() {
+  // Takes back the pieces played and decodes at most `most` new ones: a stream that
+  // starts or seeks decodes one piece, not the whole ring, in the frame that asks
+  // for it, and each frame after tops the ring up by a piece, far more than a
+  // frame plays.
+  void refill(int most) {
     for (ALint n = source_.get(AL_BUFFERS_PROCESSED); n > 0 && !queued_.empty(); --n) {
       ALuint id = 0;
       alSourceUnqueueBuffers(source_.id(), 1, &id);
       queued_.pop_front();
       free_.push_back(id);
     }
-    while (!free_.empty() && !ended_) {
+    for (; most > 0 && !free_.empty() && !ended_; --most) {
       Piece piece{free_.back(), 0, 0};
       const std::int64_t got = decode(piece);
       if (got == 0) break;
