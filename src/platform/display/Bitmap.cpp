@@ -264,6 +264,14 @@ std::shared_ptr<Bitmap> adopt(SDL_Surface* raw) {
   return wrapSurface(s);
 }
 
+constexpr std::array<unsigned char, 8> pngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool startsAsPng(const std::filesystem::path& file) {
+  std::array<unsigned char, 8> head{};
+  std::ifstream in(file, std::ios::binary);
+  return in.read(reinterpret_cast<char*>(head.data()), head.size()) && head == pngSignature;
+}
+
 // A picture file's bytes, read whole, to be decoded from memory. A large one lies in
 // a block of pages, as pixels do, so that decoding on several threads leaves no
 // heap behind it.
@@ -316,19 +324,24 @@ std::shared_ptr<Bitmap> Bitmap::decode(const std::filesystem::path& file, std::s
     return true;
   }();
   (void)ready;
-  FileBytes bytes;
-  if (!bytes.read(file)) {
-    error = "cannot read the file";
-    return nullptr;
+  SDL_Surface* raw = nullptr;
+  if (startsAsPng(file)) {
+    FileBytes bytes;
+    if (!bytes.read(file)) {
+      error = "cannot read the file";
+      return nullptr;
+    }
+    detail::PngDecoding png = detail::decodePng(bytes.bytes());
+    if (png.outcome == detail::PngDecoding::Outcome::Decoded) return wrapSurface(png.surface);
+    if (png.outcome == detail::PngDecoding::Outcome::Damaged) {
+      error = std::move(png.error);
+      return nullptr;
+    }
+    raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes().data(), static_cast<int>(bytes.bytes().size())), 1);
+  } else {
+    // Any other kind is read as the decoder goes, without a copy of the file.
+    raw = IMG_Load(file.c_str());
   }
-  detail::PngDecoding png = detail::decodePng(bytes.bytes());
-  if (png.outcome == detail::PngDecoding::Outcome::Decoded) return wrapSurface(png.surface);
-  if (png.outcome == detail::PngDecoding::Outcome::Damaged) {
-    error = std::move(png.error);
-    return nullptr;
-  }
-  SDL_Surface* raw =
-      IMG_Load_RW(SDL_RWFromConstMem(bytes.bytes().data(), static_cast<int>(bytes.bytes().size())), 1);
   if (!raw) {
     error = IMG_GetError();
     return nullptr;
@@ -415,9 +428,9 @@ std::optional<std::pair<int, int>> Bitmap::readSize(const std::filesystem::path&
   if (!in.read(reinterpret_cast<char*>(head.data()), 2)) return std::nullopt;
   if (head[0] == 0xFF && head[1] == 0xD8) return jpegSize(in);
   // A PNG opens with its signature and then its header chunk, which gives the size.
-  constexpr std::array<unsigned char, 8> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!in.read(reinterpret_cast<char*>(head.data()) + 2, 22) ||
-      !std::equal(png.begin(), png.end(), head.begin()) || std::memcmp(head.data() + 12, "IHDR", 4) != 0)
+      !std::equal(pngSignature.begin(), pngSignature.end(), head.begin()) ||
+      std::memcmp(head.data() + 12, "IHDR", 4) != 0)
     return std::nullopt;
   const std::uint32_t w = bigEndian(head.data() + 16, 4), h = bigEndian(head.data() + 20, 4);
   if (w == 0 || h == 0 || w > 1u << 30 || h > 1u << 30) return std::nullopt;
