@@ -79,10 +79,21 @@ std::uint8_t channel(int x, int y, int k, int channels) {
 
 struct Png {
   int width = 7, height = 5;
-  int colour = 6;   // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
-  int filter = -1;  // every row's; -1: row y has filter y % 5
-  bool transparentKey = false;
+  int colour = 6;             // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+  int filter = -1;            // every row's; -1: row y has filter y % 5
+  int depth = 8;              // bits a channel; 1, 2 or 4 too for a palette
+  bool transparency = false;  // RGB: pixel (0, 0)'s colour; a palette: alpha for each entry
 };
+
+// A palette of 256 entries, of which index 1 is transparent where the palette has
+// alpha and the rest over half opaque.
+Color paletteEntry(int i, bool transparency) {
+  const auto v = [i](int k) { return channel(i, 1000, k, 3) / 255.0; };
+  const double a = !transparency ? 1 : i == 1 ? 0 : channel(i, 2000, 1, 2) / 255.0;
+  return {v(0), v(1), v(2), a};
+}
+
+int indexAt(int x, int y, int depth) { return channel(x, y, 0, 1) & ((1 << depth) - 1); }
 
 int channelsOf(int colour) {
   return colour == 0 ? 1 : colour == 2 ? 3 : colour == 4 ? 2 : colour == 6 ? 4 : 1;
@@ -90,14 +101,23 @@ int channelsOf(int colour) {
 
 Bytes pngBytes(const Png& png) {
   const int bpp = channelsOf(png.colour);
-  const auto rowBytes = static_cast<std::size_t>(png.width) * static_cast<std::size_t>(bpp);
+  const auto rowBytes =
+      (static_cast<std::size_t>(png.width) * static_cast<std::size_t>(bpp * png.depth) + 7) / 8;
   Bytes raw, prev(rowBytes, 0);
   for (int y = 0; y < png.height; ++y) {
     Bytes row(rowBytes);
-    for (int x = 0; x < png.width; ++x)
+    for (int x = 0; x < png.width; ++x) {
+      if (png.colour == 3) {
+        // Indices packed from the high bits of each byte down.
+        const int bit = x * png.depth;
+        row[static_cast<std::size_t>(bit / 8)] |=
+            static_cast<std::uint8_t>(indexAt(x, y, png.depth) << (8 - png.depth - bit % 8));
+        continue;
+      }
       for (int k = 0; k < bpp; ++k)
         row[(static_cast<std::size_t>(x) * static_cast<std::size_t>(bpp)) + static_cast<std::size_t>(k)] =
-            png.colour == 3 ? static_cast<std::uint8_t>((x + y) % 4) : channel(x, y, k, bpp);
+            channel(x, y, k, bpp);
+    }
     const int f = png.filter >= 0 ? png.filter : y % 5;
     raw.push_back(static_cast<std::uint8_t>(f));
     for (std::size_t i = 0; i < rowBytes; ++i) {
@@ -112,14 +132,21 @@ Bytes pngBytes(const Png& png) {
   Bytes header;
   put32(header, static_cast<std::uint32_t>(png.width));
   put32(header, static_cast<std::uint32_t>(png.height));
-  header.insert(header.end(), {8, static_cast<std::uint8_t>(png.colour), 0, 0, 0});
+  header.insert(header.end(),
+                {static_cast<std::uint8_t>(png.depth), static_cast<std::uint8_t>(png.colour), 0, 0, 0});
   chunk(out, "IHDR", header);
-  if (png.colour == 3) chunk(out, "PLTE", {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255});
-  if (png.transparentKey) {
-    // Index 1 of the palette, or the colour of pixel (0, 0) in RGB.
-    chunk(out, "tRNS",
-          png.colour == 3 ? Bytes{255, 0}
-                          : Bytes{0, channel(0, 0, 0, 3), 0, channel(0, 0, 1, 3), 0, channel(0, 0, 2, 3)});
+  if (png.colour == 3) {
+    Bytes entries, alphas;
+    for (int i = 0; i < 256; ++i) {
+      const Color c = paletteEntry(i, png.transparency);
+      for (const double v : {c.r, c.g, c.b})
+        entries.push_back(static_cast<std::uint8_t>(std::lround(v * 255)));
+      alphas.push_back(static_cast<std::uint8_t>(std::lround(c.a * 255)));
+    }
+    chunk(out, "PLTE", entries);
+    if (png.transparency) chunk(out, "tRNS", alphas);
+  } else if (png.transparency) {
+    chunk(out, "tRNS", Bytes{0, channel(0, 0, 0, 3), 0, channel(0, 0, 1, 3), 0, channel(0, 0, 2, 3)});
   }
   const Bytes stream = zlibStored(raw);
   // The image data split over two chunks, as writers may.
@@ -141,6 +168,8 @@ Color expected(const Png& png, int x, int y) {
   const int n = channelsOf(png.colour);
   const auto v = [&](int k) { return channel(x, y, k, n) / 255.0; };
   switch (png.colour) {
+    case 3:
+      return paletteEntry(indexAt(x, y, png.depth), png.transparency);
     case 0:
       return {v(0), v(0), v(0), 1};
     case 4:
@@ -157,15 +186,19 @@ Color expected(const Png& png, int x, int y) {
 TEST(Png, EveryColourTypeAndRowFilterDecodesToItsPixels) {
   harness::TempDir dir;
   std::vector<Png> cases;
-  for (const int colour : {0, 2, 4, 6}) {
+  for (const int colour : {0, 2, 3, 4, 6}) {
     for (int filter = -1; filter <= 4; ++filter) cases.push_back({.colour = colour, .filter = filter});
+  }
+  for (const int depth : {1, 2, 4, 8}) {
+    cases.push_back({.width = 13, .height = 6, .colour = 3, .depth = depth, .transparency = true});
   }
   // Large enough to be unpacked in a block of pages of its own.
   cases.push_back({.width = 300, .height = 300, .colour = 6});
   cases.push_back({.width = 301, .height = 250, .colour = 2});
+  cases.push_back({.width = 517, .height = 300, .colour = 3, .transparency = true});
   for (const Png& png : cases) {
-    const std::string name = "colour " + std::to_string(png.colour) + " filter " +
-                             std::to_string(png.filter) + " " + std::to_string(png.width) + "x" +
+    const std::string name = "colour " + std::to_string(png.colour) + " depth " + std::to_string(png.depth) +
+                             " filter " + std::to_string(png.filter) + " " + std::to_string(png.width) + "x" +
                              std::to_string(png.height);
     const auto file = write(dir / "p.png", pngBytes(png));
     std::string error;
@@ -178,25 +211,21 @@ TEST(Png, EveryColourTypeAndRowFilterDecodesToItsPixels) {
       for (int x = 0; x < png.width; ++x) {
         const Color got = bitmap->pixel(x, y), want = expected(png, x, y);
         const auto off = [](double a, double b) { return std::abs(a - b) > 0.01; };
-        if (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b) || off(got.a, want.a)) ++wrong;
+        const bool colourOff = want.a > 0 && (off(got.r, want.r) || off(got.g, want.g) || off(got.b, want.b));
+        if (colourOff || off(got.a, want.a)) ++wrong;
       }
     }
     EXPECT_EQ(wrong, 0) << name;
   }
 }
 
-TEST(Png, PalettesAndTransparentColoursStillDecode) {
+// An RGB picture with a transparent colour goes to the general decoder, which
+// makes that colour's pixels transparent.
+TEST(Png, ATransparentColourStillDecodes) {
   harness::TempDir dir;
   std::string error;
-  const auto palette =
-      Bitmap::decode(write(dir / "p.png", pngBytes({.colour = 3, .transparentKey = true})), error);
-  ASSERT_TRUE(palette) << error;
-  EXPECT_EQ(palette->pixel(0, 0).a, 1);  // index 0, red
-  EXPECT_EQ(palette->pixel(0, 0).r, 1);
-  EXPECT_EQ(palette->pixel(1, 0).a, 0);  // index 1, made transparent
-  EXPECT_EQ(palette->pixel(2, 0).b, 1);  // index 2, blue
   const auto keyed =
-      Bitmap::decode(write(dir / "k.png", pngBytes({.colour = 2, .transparentKey = true})), error);
+      Bitmap::decode(write(dir / "k.png", pngBytes({.colour = 2, .transparency = true})), error);
   ASSERT_TRUE(keyed) << error;
   EXPECT_EQ(keyed->pixel(0, 0).a, 0);
   EXPECT_EQ(keyed->pixel(1, 0).a, 1);

@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -25,7 +26,9 @@ PngDecoding damaged(std::string why) { return {Outcome::Damaged, nullptr, std::m
 struct Header {
   int width = 0;
   int height = 0;
-  int channels = 0;  // 1 grey, 2 grey and alpha, 3 RGB, 4 RGBA
+  int channels = 0;  // 1 grey or palette index, 2 grey and alpha, 3 RGB, 4 RGBA
+  int depth = 8;     // bits a channel: 8, or 1, 2 or 4 for a palette's indices
+  bool palette = false;
 };
 
 // The rows of a scan line as they were before filtering: each byte was written as
@@ -59,6 +62,21 @@ bool unfilter(int filter, const std::uint8_t* in, const std::uint8_t* prev, std:
       return true;
     default:
       return false;
+  }
+}
+
+// One scan line of palette indices, packed into bytes from the high bits down.
+void unpackIndices(const std::uint8_t* in, std::uint32_t* out, int width, int depth,
+                   const std::array<std::uint32_t, 256>& colours) {
+  if (depth == 8) {
+    for (int x = 0; x < width; ++x) out[x] = colours[in[x]];
+    return;
+  }
+  const int perByte = 8 / depth;
+  const unsigned mask = (1u << depth) - 1;
+  for (int x = 0; x < width; ++x) {
+    const int shift = 8 - depth * (x % perByte + 1);
+    out[x] = colours[(in[x / perByte] >> shift) & mask];
   }
 }
 
@@ -98,17 +116,22 @@ PngDecoding decodePng(std::span<std::uint8_t> file) {
   const std::uint8_t* ihdr = file.data() + 16;
   const std::uint32_t w = bigEndian32(ihdr), h = bigEndian32(ihdr + 4);
   const int depth = ihdr[8], colour = ihdr[9];
-  constexpr int channelsOf[] = {1, 0, 3, 0, 2, 0, 4};
-  // Larger pictures, other depths, palettes and interlacing go to the general decoder.
-  if (w == 0 || h == 0 || w > 16384 || h > 16384 || depth != 8 || colour > 6 || channelsOf[colour] == 0 ||
+  constexpr int channelsOf[] = {1, 0, 3, 1, 2, 0, 4};
+  const bool palette = colour == 3;
+  const bool depthTaken = depth == 8 || (palette && (depth == 1 || depth == 2 || depth == 4));
+  // Larger pictures, other depths and interlacing go to the general decoder.
+  if (w == 0 || h == 0 || w > 16384 || h > 16384 || !depthTaken || colour > 6 || channelsOf[colour] == 0 ||
       ihdr[10] != 0 || ihdr[11] != 0 || ihdr[12] != 0)
     return {};
-  const Header header{static_cast<int>(w), static_cast<int>(h), channelsOf[colour]};
+  const Header header{static_cast<int>(w), static_cast<int>(h), channelsOf[colour], depth, palette};
 
   // The chunks, each checked against its CRC. The image data may be split over
   // several, which together make one compressed stream: their contents are moved
   // together at the file's start, over the chunks already read.
   std::size_t streamBytes = 0;
+  std::array<std::uint8_t, 768> plte{};
+  std::array<std::uint8_t, 256> alphas{};
+  std::size_t entries = 0, alphaEntries = 0;
   bool ended = false;
   for (std::size_t at = 8; !ended;) {
     if (file.size() - at < 12) return damaged("the file is cut short");
@@ -118,13 +141,22 @@ PngDecoding decodePng(std::span<std::uint8_t> file) {
     const std::uint8_t* data = type + 4;
     if (libdeflate_crc32(0, type, length + 4) != bigEndian32(data + length))
       return damaged("a chunk does not match its checksum");
-    // A transparent colour is the general decoder's to turn into alpha; it comes
-    // before the image data, while the file is still whole.
-    if (std::memcmp(type, "tRNS", 4) == 0) {
-      if (streamBytes > 0) return damaged("a transparent colour follows the image data");
-      return {};
-    }
-    if (std::memcmp(type, "IDAT", 4) == 0) {
+    if (std::memcmp(type, "PLTE", 4) == 0 && palette) {
+      if (length % 3 != 0 || length > plte.size()) return damaged("the palette is malformed");
+      std::memcpy(plte.data(), data, length);
+      entries = length / 3;
+    } else if (std::memcmp(type, "tRNS", 4) == 0) {
+      // A palette's alpha is read here. A transparent colour of grey or RGB is the
+      // general decoder's to turn into alpha; it comes before the image data,
+      // while the file is still whole.
+      if (!palette) {
+        if (streamBytes > 0) return damaged("a transparent colour follows the image data");
+        return {};
+      }
+      if (length > alphas.size()) return damaged("the palette's alpha is malformed");
+      std::memcpy(alphas.data(), data, length);
+      alphaEntries = length;
+    } else if (std::memcmp(type, "IDAT", 4) == 0) {
       std::memmove(file.data() + streamBytes, data, length);
       streamBytes += length;
     }
@@ -132,6 +164,15 @@ PngDecoding decodePng(std::span<std::uint8_t> file) {
     at += std::size_t{length} + 12;
   }
   if (streamBytes == 0) return damaged("the file holds no image data");
+  if (palette && entries == 0) return damaged("the palette is missing");
+  // Each index's colour, premultiplied; an index past the palette's end is black.
+  std::array<std::uint32_t, 256> colours{};
+  colours.fill(0xff000000u);
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::uint32_t a = i < alphaEntries ? alphas[i] : 255;
+    colours[i] = a << 24 | premultipliedChannel(plte[i * 3], a) << 16 |
+                 premultipliedChannel(plte[i * 3 + 1], a) << 8 | premultipliedChannel(plte[i * 3 + 2], a);
+  }
 
   // The rows are inflated into the end of the block that the pixels will fill
   // from its start, with a byte a row more than the pixels. Row y's pixels then end
@@ -139,7 +180,8 @@ PngDecoding decodePng(std::span<std::uint8_t> file) {
   // bytes are written over.
   const auto width = static_cast<std::size_t>(header.width), height = static_cast<std::size_t>(header.height);
   const auto bpp = static_cast<std::size_t>(header.channels);
-  const std::size_t rowBytes = width * bpp, rawBytes = height * (rowBytes + 1);
+  const std::size_t rowBytes = (width * bpp * static_cast<std::size_t>(header.depth) + 7) / 8;
+  const std::size_t rawBytes = height * (rowBytes + 1);
   cairo_surface_t* s = newImageSurface(CAIRO_FORMAT_ARGB32, header.width, header.height, false, height);
   if (!s || cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
     if (s) cairo_surface_destroy(s);
@@ -168,7 +210,12 @@ PngDecoding decodePng(std::span<std::uint8_t> file) {
   for (std::size_t y = 0; y < height; ++y) {
     const std::uint8_t* in = raw + y * (rowBytes + 1);
     if (!unfilter(in[0], in + 1, prev, cur, rowBytes, bpp)) return fail("a row has an unknown filter");
-    unpack(cur, reinterpret_cast<std::uint32_t*>(pixels + y * stride), header.width, header.channels);
+    auto* out = reinterpret_cast<std::uint32_t*>(pixels + y * stride);
+    if (header.palette) {
+      unpackIndices(cur, out, header.width, header.depth, colours);
+    } else {
+      unpack(cur, out, header.width, header.channels);
+    }
     std::swap(prev, cur);
   }
   cairo_surface_mark_dirty(s);

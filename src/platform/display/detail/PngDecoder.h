@@ -1,6 +1,7 @@
 // The game's own PNGs decoded without the general decoder: 8-bit grey, grey and
-// alpha, RGB or RGBA, not interlaced, with no transparent colour, which is every
-// large picture that the art pipeline writes and every PNG that the game saves.
+// alpha, RGB or RGBA with no transparent colour, and palettes of 1 to 8 bits, not
+// interlaced, which is every large picture that the art pipeline writes and every
+// PNG that the game saves.
 // The compressed rows are inflated where the pixels will lie and unpacked in one
 // pass into Cairo's premultiplied 0xAARRGGBB, so a picture costs one block of its
 // own size and a third of the general decoder's time.
