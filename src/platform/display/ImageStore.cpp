@@ -144,6 +144,7 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
   };
   std::vector<Job> jobs;
   std::size_t bytes = 0;
+  std::size_t files = 0;  // a decoder may hold its file whole while it works
   for (const auto& r : requests) {
     const bool asStored = r.pixelWidth <= 0 && r.pixelHeight <= 0;
     const auto stamp = stampOf(r.file);
@@ -162,11 +163,13 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
     if (!asStored && index_.contains(Key{key.file, key.stamp, 0, 0})) continue;
     if (bytes + size > budget_) break;
     bytes += size;
+    std::error_code ec;
+    files += static_cast<std::size_t>(std::filesystem::file_size(r.file, ec));
     jobs.push_back({std::move(key), nullptr});
   }
   // One alone is decoded where it is drawn, as before.
   if (jobs.size() < 2) return;
-  makeRoom(bytes);
+  makeRoom(bytes + files);
 
   std::atomic<std::size_t> next{0};
   const auto work = [&] {
