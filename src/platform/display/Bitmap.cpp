@@ -190,22 +190,34 @@ bool eightBitsInThirtyTwo(const SDL_PixelFormat& f) {
          (f.Amask == 0 || f.Aloss == 0);
 }
 
-// One layout known when compiled: the loop has no branch and is vectorised, where
-// the layout read from the format took a fifth of a full-screen picture's decoding.
-template <int R, int G, int B, int A>
-void premultiplyRows(const void* from, int fromPitch, int width, int height, std::uint8_t* to, int toStride) {
+struct Straight {
+  std::uint32_t r, g, b, a;
+};
+
+// Every pixel of `from`, read into straight channels by `read`, into Cairo's
+// premultiplied 0xAARRGGBB; `to` may be `from`. With a reader whose layout is known
+// when compiled the loop has no branch and is vectorised, where the layout read from
+// the format took a fifth of a full-screen picture's decoding.
+template <typename Read>
+void premultiplyRows(const void* from, int fromPitch, int width, int height, std::uint8_t* to, int toStride,
+                     Read read) {
   for (int y = 0; y < height; ++y) {
     const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
                                                             static_cast<std::ptrdiff_t>(y) * fromPitch);
     auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
     for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = in[x];
-      const std::uint32_t a = (p >> A) & 255;
-      out[x] = (a << 24) | (premultipliedChannel((p >> R) & 255, a) << 16) |
-               (premultipliedChannel((p >> G) & 255, a) << 8) | premultipliedChannel((p >> B) & 255, a);
+      const Straight c = read(in[x]);
+      out[x] = (c.a << 24) | (premultipliedChannel(c.r, c.a) << 16) | (premultipliedChannel(c.g, c.a) << 8) |
+               premultipliedChannel(c.b, c.a);
     }
   }
 }
+
+// A closure type of its own for each layout, so that each has its own loop.
+template <int R, int G, int B>
+constexpr auto eightBitChannels = [](std::uint32_t p) {
+  return Straight{(p >> R) & 255, (p >> G) & 255, (p >> B) & 255, p >> 24};
+};
 
 // Straight colour and alpha of any such layout into Cairo's premultiplied
 // 0xAARRGGBB, pixel by pixel; `to` may be `from`.
@@ -215,21 +227,14 @@ void premultiplyInto(const SDL_PixelFormat& f, const void* from, int fromPitch, 
     return f.Amask == 0xff000000u && f.Rshift == r && f.Gshift == g && f.Bshift == b;
   };
   // The decoders' own layouts: bytes R, G, B, A from PNG, and 0xAARRGGBB.
-  if (is(0, 8, 16)) return premultiplyRows<0, 8, 16, 24>(from, fromPitch, width, height, to, toStride);
-  if (is(16, 8, 0)) return premultiplyRows<16, 8, 0, 24>(from, fromPitch, width, height, to, toStride);
-  for (int y = 0; y < height; ++y) {
-    const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(from) +
-                                                            static_cast<std::ptrdiff_t>(y) * fromPitch);
-    auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * toStride);
-    for (int x = 0; x < width; ++x) {
-      const std::uint32_t p = in[x];
-      const std::uint32_t a = f.Amask ? (p & f.Amask) >> f.Ashift : 255;
-      const std::uint32_t r = (p & f.Rmask) >> f.Rshift, g = (p & f.Gmask) >> f.Gshift,
-                          b = (p & f.Bmask) >> f.Bshift;
-      out[x] = (a << 24) | (premultipliedChannel(r, a) << 16) | (premultipliedChannel(g, a) << 8) |
-               premultipliedChannel(b, a);
-    }
-  }
+  if (is(0, 8, 16))
+    return premultiplyRows(from, fromPitch, width, height, to, toStride, eightBitChannels<0, 8, 16>);
+  if (is(16, 8, 0))
+    return premultiplyRows(from, fromPitch, width, height, to, toStride, eightBitChannels<16, 8, 0>);
+  premultiplyRows(from, fromPitch, width, height, to, toStride, [&f](std::uint32_t p) {
+    return Straight{(p & f.Rmask) >> f.Rshift, (p & f.Gmask) >> f.Gshift, (p & f.Bmask) >> f.Bshift,
+                    f.Amask ? (p & f.Amask) >> f.Ashift : 255};
+  });
 }
 
 void freeDecoderPixels(void* pixels) { SDL_SIMDFree(pixels); }

@@ -21,15 +21,21 @@ std::filesystem::path withSuffix(const std::filesystem::path& file, const std::s
   return out;
 }
 
+// What the cache knows a file by, and the file's length.
+struct FileStamp {
+  std::int64_t value;
+  std::uintmax_t bytes;
+};
+
 // Changes when the file is rewritten, so that a new picture under an old name loads
 // afresh; nothing when there is no such file.
-std::optional<std::int64_t> stampOf(const std::filesystem::path& file) {
+std::optional<FileStamp> stampOf(const std::filesystem::path& file) {
   std::error_code ec;
   const auto t = std::filesystem::last_write_time(file, ec);
   if (ec) return std::nullopt;
   const auto size = std::filesystem::file_size(file, ec);
   if (ec) return std::nullopt;
-  return t.time_since_epoch().count() ^ static_cast<std::int64_t>(size << 20);
+  return FileStamp{t.time_since_epoch().count() ^ static_cast<std::int64_t>(size << 20), size};
 }
 }  // namespace
 
@@ -81,7 +87,7 @@ void ImageStore::store(const Key& key, BitmapRef bitmap) {
 BitmapRef ImageStore::original(const std::filesystem::path& file) {
   const auto stamp = stampOf(file);
   if (!stamp) return nullptr;
-  const Key key{file.string(), *stamp, 0, 0};
+  const Key key{file.string(), stamp->value, 0, 0};
   if (auto hit = lookup(key)) return hit;
   // The size is known already when the picture was placed by it, as most are; else
   // the file's header tells it.
@@ -97,7 +103,12 @@ BitmapRef ImageStore::original(const std::filesystem::path& file) {
 std::optional<std::pair<int, int>> ImageStore::pixelSize(const std::filesystem::path& file) {
   const auto stamp = stampOf(file);
   if (!stamp) return std::nullopt;
-  std::pair<std::string, std::int64_t> key{file.string(), *stamp};
+  return storedSize(file, stamp->value);
+}
+
+std::optional<std::pair<int, int>> ImageStore::storedSize(const std::filesystem::path& file,
+                                                          std::int64_t stamp) {
+  std::pair<std::string, std::int64_t> key{file.string(), stamp};
   if (const auto it = sizes_.find(key); it != sizes_.end()) return it->second;
   auto size = Bitmap::readSize(file);
   if (!size) {
@@ -117,7 +128,7 @@ BitmapRef ImageStore::get(const std::filesystem::path& file, int pixelWidth, int
   pixelHeight = std::max(1, pixelHeight);
   const auto stamp = stampOf(file);
   if (!stamp) return nullptr;
-  const Key key{file.string(), *stamp, pixelWidth, pixelHeight};
+  const Key key{file.string(), stamp->value, pixelWidth, pixelHeight};
   if (auto hit = lookup(key)) return hit;
   // Decode without caching the full-size copy: it is rarely drawn as it is.
   const Key full{key.file, key.stamp, 0, 0};
@@ -149,13 +160,13 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
     const bool asStored = r.pixelWidth <= 0 && r.pixelHeight <= 0;
     const auto stamp = stampOf(r.file);
     if (!stamp) continue;
-    Key key{r.file.string(), *stamp, asStored ? 0 : std::max(1, r.pixelWidth),
+    Key key{r.file.string(), stamp->value, asStored ? 0 : std::max(1, r.pixelWidth),
             asStored ? 0 : std::max(1, r.pixelHeight)};
     if (lookup(key)) continue;  // kept, and now the most recent: making room spares it
     if (std::ranges::any_of(jobs, [&](const Job& j) { return j.key == key; })) continue;
     std::size_t size = static_cast<std::size_t>(key.w) * key.h * 4;
     if (asStored) {
-      const auto stored = pixelSize(r.file);
+      const auto stored = storedSize(r.file, stamp->value);
       if (!stored) continue;
       size = static_cast<std::size_t>(stored->first) * stored->second * 4;
     }
@@ -163,8 +174,7 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
     if (!asStored && index_.contains(Key{key.file, key.stamp, 0, 0})) continue;
     if (bytes + size > budget_) break;
     bytes += size;
-    std::error_code ec;
-    files += static_cast<std::size_t>(std::filesystem::file_size(r.file, ec));
+    files += static_cast<std::size_t>(stamp->bytes);
     jobs.push_back({std::move(key), nullptr});
   }
   // One alone is decoded where it is drawn, as before.
@@ -204,7 +214,7 @@ void ImageStore::prepare(const std::vector<ImageRequest>& requests) {
 void ImageStore::keep(const std::filesystem::path& file, BitmapRef bitmap) {
   const auto stamp = stampOf(file);
   if (!stamp || !bitmap) return;
-  const Key key{file.string(), *stamp, bitmap->width(), bitmap->height()};
+  const Key key{file.string(), stamp->value, bitmap->width(), bitmap->height()};
   if (lookup(key)) return;
   sizes_.insert_or_assign({key.file, key.stamp}, std::pair{key.w, key.h});
   makeRoom(bitmap->bytes());

@@ -77,6 +77,8 @@ class ImageStore {
     auto operator<=>(const Key&) const = default;
   };
   BitmapRef lookup(const Key& key);
+  // pixelSize() of a file whose stamp was just read.
+  std::optional<std::pair<int, int>> storedSize(const std::filesystem::path& file, std::int64_t stamp);
   // Drops the least recently used until that many more bytes fit the budget.
   void makeRoom(std::size_t bytes);
   void store(const Key& key, BitmapRef bitmap);
