@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/display/detail/CairoBitmap.h"
 #include "platform/files/Log.h"
@@ -315,27 +316,19 @@ void Window::run() {
   const Millis frame = engine.frameLength();
   Millis next = engine.clock().now();
   SDL_StartTextInput();
-  // Between frames the loop sleeps in the wait for events, and wakes for the next
-  // frame or the next event: a still screen costs one look at the events a frame.
-  // A wait that ran out has just found no events, so the frame follows at once; a
-  // frame due with no wait before it, as when the game runs late, looks first.
-  bool looked = false;
+  // Between frames the loop sleeps, and each frame first takes the events that came
+  // meanwhile. An event is handled a little later than it came, but its effect is
+  // drawn in the same frame as before, since only a frame draws; and a still screen
+  // costs one look at the events a frame, where waking for events looked three times
+  // a frame, each a round of calls into the system.
   SDL_Event ev;
   while (!engine.exitRequested()) {
     const Millis now = engine.clock().now();
     if (now < next) {
-      const auto wait = static_cast<int>(std::ceil((next - now).count()));
-      looked = SDL_WaitEventTimeout(&ev, wait) == 0;
-      if (!looked) {
-        impl_->handle(ev, *this);
-        while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
-      }
+      std::this_thread::sleep_for(next - now);
       continue;
     }
-    if (!looked) {
-      while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
-    }
-    looked = false;
+    while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
     engine.step();
     next += frame;
     // After a stall, catch up a little, not all at once.
