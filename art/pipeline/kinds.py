@@ -210,7 +210,7 @@ def rasterise(svg: Path, output: Path, width: int, height: int, element: str | N
 class Icon(Kind):
     """The program's icon, square flat art rendered straight at each size a desktop asks for, so that the
     small ones stay sharp: `brimvale.png icon icon.svg sizes=16,32,48` makes 16x16/brimvale.png and so on
-    beside the row's folder. Icons have no @3x: each size is its own file."""
+    beside the row's folder. Icons have no @2x or @3x: each size is its own file."""
 
     code = ("deps.py", "pictures.py")
 

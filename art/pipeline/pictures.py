@@ -1,4 +1,4 @@
-"""Writing a finished picture: its content size and the @3x variant, JPEG or PNG, never blank."""
+"""Writing a finished picture: its content size and the @2x and @3x variants, JPEG or PNG, never blank."""
 
 from __future__ import annotations
 
@@ -26,14 +26,20 @@ def content_size(row: Row, default: str = "480x320") -> tuple[int, int]:
     return w, h
 
 
+def at2x(path: Path) -> Path:
+    return path.with_name(f"{path.stem}@2x{path.suffix}")
+
+
 def at3x(path: Path) -> Path:
     return path.with_name(f"{path.stem}@3x{path.suffix}")
 
 
 def variants(row: Row, ctx: Context) -> list[Path]:
-    """The files a picture row makes: the content size, and in a full build its @3x."""
+    """The files a picture row makes: the content size, and in a full build its @2x and @3x. A window of two
+    pixels a unit draws the @2x as it is, where scaling the @3x down took most of the time of a room's first
+    frame."""
     base = ctx.place(row.output)
-    return [base] if ctx.draft else [base, at3x(base)]
+    return [base] if ctx.draft else [base, at2x(base), at3x(base)]
 
 
 def encoding(path: Path) -> list[str]:
@@ -50,7 +56,7 @@ def write_variants(full: Path, row: Row, ctx: Context, size: tuple[int, int] | N
     draft) to each variant, each in one step from the full picture so that no detail is lost twice.
     Pixel art scales with "Point", so that its pixels stay square and sharp."""
     w, h = size or content_size(row)
-    sizes = [(w, h)] if ctx.draft else [(w, h), (3 * w, 3 * h)]
+    sizes = [(w, h)] if ctx.draft else [(w, h), (2 * w, 2 * h), (3 * w, 3 * h)]
     for target, (tw, th) in zip(variants(row, ctx), sizes):
         target.parent.mkdir(parents=True, exist_ok=True)
         background = ["-background", "black", "-flatten"] if target.suffix == ".jpg" else []

@@ -121,11 +121,11 @@ class Pipeline(unittest.TestCase):
                          "tall.png magick from=a.png size=48x36 ops=\"-resize 100%x112.5%!\"\n")
         self.assertEqual(sum("made" in line for line in said), 4, said)
         sizes = {name: magick_value(self.root / "data/p" / name, "%wx%h")
-                 for name in ("corner.png", "corner@3x.png", "strip.png", "strip@3x.png", "tall.png", "tall@3x.png")}
+                 for base in ("corner", "strip", "tall") for name in (f"{base}.png", f"{base}@2x.png", f"{base}@3x.png")}
         # A sheet's frames all take the first frame's size; steps that reshape a picture name its size.
-        self.assertEqual(sizes, {"corner.png": "20x10", "corner@3x.png": "60x30",
-                                 "strip.png": "96x64", "strip@3x.png": "288x192",
-                                 "tall.png": "48x36", "tall@3x.png": "144x108"})
+        self.assertEqual(sizes, {"corner.png": "20x10", "corner@2x.png": "40x20", "corner@3x.png": "60x30",
+                                 "strip.png": "96x64", "strip@2x.png": "192x128", "strip@3x.png": "288x192",
+                                 "tall.png": "48x36", "tall@2x.png": "96x72", "tall@3x.png": "144x108"})
 
     def test_a_png_is_written_with_unfiltered_rows(self):
         self.ctx = Context(self.root, draft=False, jobs=2)
@@ -136,7 +136,7 @@ class Pipeline(unittest.TestCase):
                  '<rect width="48" height="32" fill="url(#g)"/><rect width="48" height="32" fill="url(#h)"/>')
         self.write("art/flat/a.svg", SVG.format(paint))
         self.make("@out data/p\na.png svg art/flat/a.svg size=48x32\n")
-        for name in ("a.png", "a@3x.png"):
+        for name in ("a.png", "a@2x.png", "a@3x.png"):
             self.assertEqual(png_row_filters(self.root / "data/p" / name), {0}, name)
 
     def test_an_icon_is_one_square_file_for_each_size_and_no_3x(self):
@@ -158,11 +158,10 @@ class Pipeline(unittest.TestCase):
         self.write("art/pix/paint.py", PAINTER)
         row = "data/p/a.png pixels art/pix/paint.py picture=halves size=16x8\n"
         self.assertIn("made", self.make(row)[0])
-        small, large = self.root / "data/p/a.png", self.root / "data/p/a@3x.png"
-        self.assertEqual((magick_value(small, "%wx%h"), magick_value(large, "%wx%h")), ("16x8", "48x24"))
+        made = [self.root / "data/p" / name for name in ("a.png", "a@2x.png", "a@3x.png")]
+        self.assertEqual([magick_value(p, "%wx%h") for p in made], ["16x8", "32x16", "48x24"])
         # Two colours and nothing between them: no pixel is blurred across the edge.
-        self.assertEqual(magick_value(large, "%k"), "2")
-        self.assertEqual(magick_value(small, "%k"), "2")
+        self.assertEqual([magick_value(p, "%k") for p in made], ["2", "2", "2"])
         later = colours.stat().st_mtime + 5
         os.utime(colours, (later, later))
         self.assertIn("made", self.make(row)[0], "a changed module beside the painter is not noticed")

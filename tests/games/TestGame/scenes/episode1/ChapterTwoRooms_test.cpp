@@ -26,7 +26,8 @@ std::string wallPicture(Session& s) {
   const auto* picture = dynamic_cast<const platform::Picture*>(children.front().get());
   if (!picture || !picture->file()) return "";
   std::string name = picture->file()->filename().string();
-  if (const auto at = name.find("@3x"); at != std::string::npos) name.erase(at, 3);
+  // Whichever size the window asked for.
+  if (const auto at = name.find('@'); at != std::string::npos) name.erase(at, 3);
   return name;
 }
 
