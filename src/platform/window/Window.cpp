@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "platform/display/detail/CairoBitmap.h"
 #include "platform/files/Log.h"
+#include "platform/window/detail/WindowEvents.h"
 
 namespace platform {
 
@@ -75,6 +77,8 @@ struct Window::Impl {
   std::map<SDL_JoystickID, Pad> pads;
   bool needsPresent = true;
   bool presented = false;
+  bool presentedLastFrame = false;
+  std::optional<detail::WindowEvents> events;
 
   explicit Impl(Engine& e) : engine(e) {}
 
@@ -121,8 +125,10 @@ struct Window::Impl {
   }
 
   void draw() {
+    presentedLastFrame = false;
     if (auto area = engine.display().renderer().frame()) upload({area->x, area->y, area->w, area->h});
     if (!needsPresent) return;
+    presentedLastFrame = true;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dest);
@@ -297,6 +303,7 @@ Window::Window(Engine& engine, WindowOptions options) : impl_(std::make_unique<I
   // pixels a unit is smoothed.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetWindowMinimumSize(impl_->window, 240, 160);
+  impl_->events.emplace(impl_->window);
   impl_->layout();
 }
 
@@ -320,6 +327,15 @@ void Window::run() {
   // drawn in the same frame as before, since only a frame draws; and a still screen
   // costs one look at the events a frame, where waking for events looked three times
   // a frame, each a round of calls into the system.
+  //
+  // SDL looks at the events when the window system may have some, and for half a
+  // second after anything happened, a picture shown included: an input method's
+  // answer to a key, or what the window system said while the picture went to it,
+  // may come without a sign on the connection. Otherwise only what SDL's own threads
+  // posted is taken, and SDL looks every half second for what it watches besides
+  // (controllers plugged in, signals); with a controller open it looks every frame.
+  constexpr int lively = 15;
+  int quietFrames = 0, sinceLook = 0;
   SDL_Event ev;
   while (!engine.exitRequested()) {
     const Millis now = engine.clock().now();
@@ -327,12 +343,28 @@ void Window::run() {
       std::this_thread::sleep_for(next - now);
       continue;
     }
-    while (SDL_PollEvent(&ev)) impl_->handle(ev, *this);
+    const bool look =
+        quietFrames < lively || sinceLook >= lively || !impl_->pads.empty() || impl_->events->waiting();
+    bool any = false;
+    if (look) {
+      sinceLook = 0;
+      while (SDL_PollEvent(&ev)) {
+        impl_->handle(ev, *this);
+        any = true;
+      }
+    } else {
+      ++sinceLook;
+      while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+        impl_->handle(ev, *this);
+        any = true;
+      }
+    }
     engine.step();
     next += frame;
     // After a stall, catch up a little, not all at once.
     if (now - next > frame * 5) next = now + frame;
     impl_->draw();
+    quietFrames = any || impl_->presentedLastFrame ? 0 : quietFrames + 1;
   }
   SDL_StopTextInput();
 }
