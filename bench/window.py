@@ -9,9 +9,9 @@ machine with speakers.
 first frame: from the launch of the process to the game's log line "First frame
 shown", written when the window first presents a picture; the median and the worst
 of several launches on a fresh save folder.
-idle: the process's CPU time (user and system, from /proc) over some seconds of a
-still screen with its music playing, as a share of one core: the main menu, and the
-starting room reached by Continue.
+idle: the time the process's threads ran (the scheduler's count, from /proc) over some
+seconds of a still screen with its music playing, as a share of one core: the main
+menu, and the starting room reached by Continue.
 """
 import argparse, os, shutil, statistics, subprocess, sys, tempfile, time, json
 
@@ -67,9 +67,18 @@ class Game:
                         "click", "1"], env=self.env, check=True)
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.p.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        """The time the process's threads have run, to the nanosecond, from the scheduler's own count (the first
+        field of each thread's schedstat). The clock ticks of /proc/PID/stat only sample, a hundred times a second,
+        whether the process runs: over 20 s they move in steps of 0.05%. The game's threads live as long as the
+        screen, so none is missed."""
+        total = 0
+        for task in os.listdir(f"/proc/{self.p.pid}/task"):
+            try:
+                with open(f"/proc/{self.p.pid}/task/{task}/schedstat") as f:
+                    total += int(f.read().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                pass  # a thread that ended as it was read
+        return total / 1e9
 
     def idle_share(self, seconds):
         c0, t0 = self.cpu_seconds(), time.monotonic()
